@@ -1,0 +1,36 @@
+#include "game/localisation/Language.h"
+
+namespace {
+constexpr std::array<std::string_view, kLanguageCount> kNames = {
+    "AZ", "BR", "BU", "CH", "CS", "DA", "DE", "EN", "ES", "FI", "FR", "GR", "HR", "HU", "ID", "IT",
+    "JPH", "JPK", "LT", "MA", "NL", "NO", "PL", "PT", "RO", "RU", "SE", "SK", "SL", "TR", "UK",
+};
+constexpr std::array<std::string_view, 10> kDigits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+}  // namespace
+
+const std::array<Language, kLanguageCount>& AllLanguages() {
+  static const std::array<Language, kLanguageCount> all = [] {
+    std::array<Language, kLanguageCount> a{};
+    for (int i = 0; i < kLanguageCount; ++i) a[i] = static_cast<Language>(i);
+    return a;
+  }();
+  return all;
+}
+
+std::string_view EnumName(Language language) {
+  const auto v = static_cast<unsigned>(language);
+  if (v < kNames.size()) return kNames[v];
+  // Out-of-range values only reach here from damaged data; two-digit values are not worth a table.
+  return v < 10 ? kDigits[v] : std::string_view{"?"};
+}
+
+std::optional<Language> ParseLanguage(std::string_view name) {
+  for (int i = 0; i < kLanguageCount; ++i)
+    if (kNames[i] == name) return static_cast<Language>(i);
+  return std::nullopt;
+}
+
+std::optional<Language> LanguageFromValue(int value) {
+  if (value < 0 || value >= kLanguageCount) return std::nullopt;
+  return static_cast<Language>(value);
+}
