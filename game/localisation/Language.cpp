@@ -5,7 +5,6 @@ constexpr std::array<std::string_view, kLanguageCount> kNames = {
     "AZ", "BR", "BU", "CH", "CS", "DA", "DE", "EN", "ES", "FI", "FR", "GR", "HR", "HU", "ID", "IT",
     "JPH", "JPK", "LT", "MA", "NL", "NO", "PL", "PT", "RO", "RU", "SE", "SK", "SL", "TR", "UK",
 };
-constexpr std::array<std::string_view, 10> kDigits = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
 }  // namespace
 
 const std::array<Language, kLanguageCount>& AllLanguages() {
@@ -20,8 +19,7 @@ const std::array<Language, kLanguageCount>& AllLanguages() {
 std::string_view EnumName(Language language) {
   const auto v = static_cast<unsigned>(language);
   if (v < kNames.size()) return kNames[v];
-  // Out-of-range values only reach here from damaged data; two-digit values are not worth a table.
-  return v < 10 ? kDigits[v] : std::string_view{"?"};
+  return {};  // only damaged data holds a value past the table
 }
 
 std::optional<Language> ParseLanguage(std::string_view name) {

@@ -16,7 +16,7 @@ inline constexpr int kLanguageCount = 31;
 // Every language in value order.
 const std::array<Language, kLanguageCount>& AllLanguages();
 
-// The enumerator name ("EN"); an out-of-range value gives its decimal text, as an enum printed by value.
+// The enumerator name ("EN"); the empty text for a value outside the table.
 std::string_view EnumName(Language language);
 
 // The language named exactly (case-sensitive, as stored and sent); none for any other text.
