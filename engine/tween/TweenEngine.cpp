@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 std::vector<std::shared_ptr<Tween>>& TweenEngine::Active() {
     static std::vector<std::shared_ptr<Tween>> active;
+    // Tweens of one test's scene never run into the next one.
+    static const bool registered = OnProcessReset([] { KillAll(); });
+    (void)registered;
     return active;
 }
 
