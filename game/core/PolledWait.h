@@ -1,0 +1,21 @@
+#pragma once
+// A wait that a routine yields: it ends on the first frame on which its condition holds, or once the
+// local wall clock is strictly past its deadline. The deadline is fixed when the wait is made; a
+// time-out of 0 means none. Ending by time-out never touches what was awaited.
+#include <functional>
+
+#include "engine/core/DateTime.h"
+
+class PolledWait {
+ public:
+  PolledWait(std::function<bool()> condition, float timeoutSeconds);
+
+  // Polled by the engine once per frame: true while the wait goes on.
+  bool KeepWaiting() const;
+
+  const engine::DateTime& Deadline() const { return deadline; }
+
+ private:
+  std::function<bool()> condition;
+  engine::DateTime deadline;
+};
