@@ -8,7 +8,6 @@
 #include "game/core/ICrashReporterSink.h"
 #include "game/core/TypeName.h"
 
-
 std::string DescriptiveError::TextOf(const std::exception_ptr& ex) {
   if (!ex) return "no exception";
   try {
