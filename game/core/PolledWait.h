@@ -5,10 +5,17 @@
 #include <functional>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Task.h"
 
 class PolledWait {
  public:
   PolledWait(std::function<bool()> condition, float timeoutSeconds);
+
+  // Ends when the task has completed, faulted or been cancelled, or at the time-out.
+  template <class T>
+  static PolledWait ForTask(engine::Task<T> task, float timeoutSeconds) {
+    return PolledWait([task = std::move(task)] { return task.IsCompleted(); }, timeoutSeconds);
+  }
 
   // Polled by the engine once per frame: true while the wait goes on.
   bool KeepWaiting() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "engine/core/TimeSource.h"
 
@@ -39,6 +40,27 @@ TEST_F(PolledWaitTest, HugeTimeOutsSaturate) {
   const PolledWait wait([] { return false; }, 1e30f);
   EXPECT_EQ(wait.Deadline().Ticks(), engine::DateTime::MaxTicks);
   EXPECT_TRUE(wait.KeepWaiting());
+}
+
+TEST_F(PolledWaitTest, TaskWaitEndsOnAnyEndStateOrTheTimeOut) {
+  // Completed, faulted and cancelled tasks all end the wait on the next test.
+  for (int outcome = 0; outcome < 3; ++outcome) {
+    engine::TaskCompletionSource<int> source;
+    const auto wait = PolledWait::ForTask(source.GetTask(), 0.0f);
+    EXPECT_TRUE(wait.KeepWaiting());
+    if (outcome == 0) source.SetResult(1);
+    if (outcome == 1) source.SetException(std::make_exception_ptr(std::runtime_error("offline")));
+    if (outcome == 2) source.SetCanceled();
+    EXPECT_FALSE(wait.KeepWaiting()) << outcome;
+  }
+  // A time-out ends the wait and leaves the task running.
+  engine::TaskCompletionSource<void> running;
+  const auto wait = PolledWait::ForTask(running.GetTask(), 3.0f);
+  clock->Advance(3.0);
+  EXPECT_TRUE(wait.KeepWaiting());
+  clock->Advance(0.016);
+  EXPECT_FALSE(wait.KeepWaiting());
+  EXPECT_FALSE(running.GetTask().IsCompleted());
 }
 
 }  // namespace
