@@ -1,0 +1,75 @@
+#include "game/core/DescriptiveError.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "game/core/ICrashReporterSink.h"
+
+namespace {
+
+std::string Demangle(const char* mangled) {
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
+}  // namespace
+
+std::string DescriptiveError::TextOf(const std::exception_ptr& ex) {
+  if (!ex) return "no exception";
+  try {
+    std::rethrow_exception(ex);
+  } catch (const DescriptiveError& e) {
+    return e.ToString();
+  } catch (const std::exception& e) {
+    return Demangle(typeid(e).name()) + ": " + e.what();
+  } catch (...) {
+    return "unknown exception";
+  }
+}
+
+DescriptiveError::DescriptiveError(std::exception_ptr ex, std::string extra)
+    : originalError(std::move(ex)), extraMessage(std::move(extra)) {
+  message = extraMessage + " + " + TextOf(originalError);
+}
+
+std::string DescriptiveError::ToString() const { return message + " + DescriptiveError: " + message; }
+
+DescriptiveError DescriptiveError::Wrap(std::exception_ptr ex, std::string_view extra) {
+  return DescriptiveError(std::move(ex), std::string(extra));
+}
+
+DescriptiveError DescriptiveError::Wrap(std::string_view message, std::string_view extra) {
+  return Wrap(std::make_exception_ptr(std::runtime_error(std::string(message))), extra);
+}
+
+void DescriptiveError::Log(std::exception_ptr ex, std::string_view extra) noexcept {
+  try {
+    const DescriptiveError error(std::move(ex), std::string(extra));
+    const std::string text = error.ToString();
+    engine::Log::Error(text);
+    if (auto sink = ICrashReporterSink::Current()) sink->RecordNonFatal("DescriptiveError", text);
+  } catch (...) {
+    try {
+      engine::Log::Error(TextOf(std::current_exception()));
+    } catch (...) {
+      // Nothing more can be reported.
+    }
+  }
+}
+
+void DescriptiveError::Log(std::string_view message, std::string_view extra) noexcept {
+  try {
+    Log(std::make_exception_ptr(std::runtime_error(std::string(message))), extra);
+  } catch (...) {
+  }
+}
+
+void DescriptiveError::Log(std::string_view message, std::nullptr_t) noexcept {
+  Log(message, std::string_view("Description object is null"));
+}

@@ -1,0 +1,162 @@
+#include "game/core/Utilities.h"
+
+#include <deque>
+#include <system_error>
+
+#include "engine/core/Clock.h"
+#include "engine/core/DateTime.h"
+#include "game/core/Common.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Wildcard match of a whole file name: '*' any run of characters, '?' exactly one.
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  std::size_t n = 0, p = 0, starP = std::string_view::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+      ++n;
+      ++p;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string_view::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+// The entries of a directory in the order the file system lists them; nothing when it is unreadable.
+std::vector<fs::directory_entry> ListEntries(const fs::path& directory) {
+  std::vector<fs::directory_entry> entries;
+  std::error_code ec;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
+    entries.push_back(*it);
+  }
+  return entries;
+}
+
+template <class Json>
+std::string WriteJson(const Json& data, bool addQuoteEscapes) {
+  const std::string text = data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (!addQuoteEscapes) return text;
+  std::string escaped;
+  escaped.reserve(text.size() + text.size() / 4);
+  for (char c : text) {
+    if (c == '"' || c == '\\') escaped.push_back('\\');
+    escaped.push_back(c);
+  }
+  return escaped;
+}
+
+}  // namespace
+
+double Utilities::SystemTimeInMilliseconds() {
+  const std::int64_t ticks = engine::Clock::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks;
+  return static_cast<double>(ticks) / 10'000.0;
+}
+
+float Utilities::EaseIn(float t) { return t * t * t; }
+
+float Utilities::EaseOut(float t) {
+  const float u = 1.0f - t;
+  return 1.0f - u * u * u;
+}
+
+char32_t Utilities::CharToLower(char32_t character) {
+  return (character >= U'A' && character <= U'Z') ? character + (U'a' - U'A') : character;
+}
+
+int Utilities::GCD(int a, int b) {
+  for (int n = std::min(a, b); n >= 2; --n) {
+    if (a % n == 0 && b % n == 0) return n;
+  }
+  return 1;
+}
+
+std::vector<std::vector<std::string>> Utilities::ParseCSVFile(std::string_view fileContents,
+                                                              std::string_view delimiters) {
+  std::vector<std::vector<std::string>> rows;
+  std::size_t lineStart = 0;
+  while (true) {
+    const std::size_t lineEnd = fileContents.find('\n', lineStart);
+    const std::string_view line =
+        fileContents.substr(lineStart, lineEnd == std::string_view::npos ? std::string_view::npos : lineEnd - lineStart);
+    std::vector<std::string> fields;
+    std::size_t fieldStart = 0;
+    while (true) {
+      const std::size_t fieldEnd = delimiters.empty() ? std::string_view::npos : line.find_first_of(delimiters, fieldStart);
+      if (fieldEnd == std::string_view::npos) {
+        fields.emplace_back(line.substr(fieldStart));
+        break;
+      }
+      fields.emplace_back(line.substr(fieldStart, fieldEnd - fieldStart));
+      fieldStart = fieldEnd + 1;
+    }
+    rows.push_back(std::move(fields));
+    if (lineEnd == std::string_view::npos) break;
+    lineStart = lineEnd + 1;
+  }
+  return rows;
+}
+
+std::string Utilities::ConvertToJsonString(const nlohmann::json& data, bool addQuoteEscapes) {
+  return WriteJson(data, addQuoteEscapes);
+}
+
+std::string Utilities::ConvertToJsonString(const nlohmann::ordered_json& data, bool addQuoteEscapes) {
+  return WriteJson(data, addQuoteEscapes);
+}
+
+std::optional<fs::path> Utilities::FindFile(std::string_view fileName, const fs::path& directory) {
+  const auto entries = ListEntries(directory);
+  for (const auto& entry : entries) {
+    std::error_code ec;
+    if (entry.is_regular_file(ec) && entry.path().stem().string() == fileName) return entry.path();
+  }
+  for (const auto& entry : entries) {
+    std::error_code ec;
+    if (!entry.is_directory(ec)) continue;
+    if (auto found = FindFile(fileName, entry.path())) return found;
+  }
+  return std::nullopt;
+}
+
+std::vector<fs::path> Utilities::GetFilesRecursively(const fs::path& path, std::string_view searchPattern) {
+  std::vector<fs::path> files;
+  std::error_code ec;
+  if (!fs::is_directory(path, ec)) return files;
+  std::deque<fs::path> pending{path};
+  while (!pending.empty()) {
+    const fs::path directory = pending.front();
+    pending.pop_front();
+    for (const auto& entry : ListEntries(directory)) {
+      std::error_code entryEc;
+      if (entry.is_directory(entryEc)) {
+        pending.push_back(entry.path());
+      } else if (entry.is_regular_file(entryEc) && MatchesPattern(entry.path().filename().string(), searchPattern)) {
+        files.push_back(entry.path());
+      }
+    }
+  }
+  return files;
+}
+
+std::string Utilities::CalculateMD5Hash(std::string_view utf8Input) {
+  std::string ascii;
+  ascii.reserve(utf8Input.size());
+  for (unsigned char byte : utf8Input) {
+    if (byte < 0x80) {
+      ascii.push_back(static_cast<char>(byte));
+    } else if ((byte & 0xC0) != 0x80) {
+      ascii.push_back('?');  // the lead byte of a character above U+007F; its continuation bytes drop
+    }
+  }
+  return Common::CalculateMd5Hash(ascii);
+}

@@ -1,0 +1,108 @@
+#pragma once
+// A toolbox of small shared functions: time, easing curves, character and number helpers, a JSON text
+// writer, a line-and-delimiter splitter, file searches, the MD5 of a text, and list helpers.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+class Utilities {
+ public:
+  template <class TResult, class TArg>
+  using MapFunc = std::function<TResult(TArg)>;
+  template <class T>
+  using FilterFunc = std::function<bool(T)>;
+
+  // Milliseconds since 1970-01-01 00:00 UTC, with fraction.
+  static double SystemTimeInMilliseconds();
+
+  // The two easing curves of the own tween: t^3 and 1 - (1 - t)^3.
+  static float EaseIn(float t);
+  static float EaseOut(float t);
+
+  // 'A' to 'Z' become 'a' to 'z'; every other character comes back unchanged.
+  static char32_t CharToLower(char32_t character);
+
+  // The greatest common divisor by counting down from min(a, b) to 2; 1 when none divides both.
+  static int GCD(int a, int b);
+
+  // The text split at every line feed, each line split at every one of the delimiter characters.
+  // Empty lines and fields stay, carriage returns stay inside the fields, there is no quoting.
+  static std::vector<std::vector<std::string>> ParseCSVFile(std::string_view fileContents,
+                                                            std::string_view delimiters);
+
+  // The value as JSON text: keys and strings escaped, numbers in the invariant form. With
+  // addQuoteEscapes the text is escaped once more (quote -> \", backslash -> \\), ready to sit inside
+  // a JSON string. Object members keep the value's own order.
+  static std::string ConvertToJsonString(const nlohmann::json& data, bool addQuoteEscapes);
+  static std::string ConvertToJsonString(const nlohmann::ordered_json& data, bool addQuoteEscapes);
+
+  // The first file whose name without extension equals fileName (case-sensitive): the directory's
+  // own files first, then each subdirectory, depth first. None when nothing matches.
+  static std::optional<std::filesystem::path> FindFile(std::string_view fileName,
+                                                       const std::filesystem::path& directory);
+
+  // Every file under path matching the pattern ('*' any run, '?' one character), breadth first;
+  // empty when path does not exist.
+  static std::vector<std::filesystem::path> GetFilesRecursively(const std::filesystem::path& path,
+                                                                std::string_view searchPattern);
+
+  // MD5 of the text's 7-bit ASCII form (each character above U+007F becomes '?'), lower-case hex.
+  static std::string CalculateMD5Hash(std::string_view utf8Input);
+
+  // A new list holding func(item) for each item, in order.
+  template <class TIn, class Func>
+  static auto Map(const std::vector<TIn>& list, Func&& func) {
+    std::vector<std::decay_t<std::invoke_result_t<Func&, const TIn&>>> result;
+    result.reserve(list.size());
+    for (const auto& item : list) result.push_back(func(item));
+    return result;
+  }
+
+  // Removes from the list itself every item for which func is true, walking from last to first.
+  template <class T, class Func>
+  static void Filter(std::vector<T>& list, Func&& func) {
+    for (std::size_t i = list.size(); i-- > 0;) {
+      if (func(list[i])) list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+
+  // True when both lists hold equal elements with equal multiplicities. Consumes matched pairs:
+  // both lists are empty after a true result; a false result after a partial walk leaves the
+  // pairs removed so far removed. Lists of different counts are untouched.
+  template <class T>
+  static bool CompareLists(std::vector<T>& list1, std::vector<T>& list2) {
+    if (list1.size() != list2.size()) return false;
+    for (std::size_t i = list1.size(); i-- > 0;) {
+      auto found = std::find_if(list2.begin(), list2.end(), [&](const T& other) { return list1[i] == other; });
+      if (found == list2.end()) return false;
+      list2.erase(found);
+      list1.erase(list1.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return true;
+  }
+
+  // Writes the items joined with ", " to the information log as one line.
+  template <class T>
+  static void PrintList(const std::vector<T>& list) {
+    engine::Log::Info(fmt::format("{}", fmt::join(list, ", ")));
+  }
+
+  template <class T>
+  static void SwapValue(T& value1, T& value2) {
+    using std::swap;
+    swap(value1, value2);
+  }
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The incense power-up applied at the start of a single-play level. Other parts of the game only ask
+// whether incense is due or being applied, so they can hold back what would disturb it.
+class IncenseManager {
+ public:
+  // True when incense is due at the start of the current level. Until the single-play level start
+  // decides it, never.
+  static bool ShouldUseIncense();
+
+  // Set while incense is being applied at the start of a level; cleared when it has been applied or
+  // is not due. Main thread only; cleared by the process reset.
+  static bool IncenseActive;
+};
