@@ -13,6 +13,7 @@ class App {
   int Run();
 
  private:
+  void OpenPreferences();
   AppOptions options_;
 };
 

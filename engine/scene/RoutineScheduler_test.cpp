@@ -1,5 +1,6 @@
 #include "engine/scene/RoutineScheduler.h"
 
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
@@ -23,11 +24,6 @@ struct Gate {
   bool KeepWaiting() const { return !*open; }
 };
 
-// Stands for a task: only its flags are polled.
-struct FakeTask {
-  std::shared_ptr<bool> done = std::make_shared<bool>(false);
-  bool IsCompleted() const { return *done; }
-};
 
 struct World {
   Journal journal;
@@ -136,18 +132,18 @@ const RoutineCase kCases[] = {
        w.Frames(2);
      },
      {"|1", "until", "|2", "while", "|3", "gate", "|4"}},
-    {"a task is polled until it has completed",
+    {"a task is polled until it has ended (a fault ends it too)",
      [](World& w) {
-       FakeTask task;
-       w.host->StartRoutine([](World& w, FakeTask t) -> Routine {
+       TaskCompletionSource<int> source;
+       w.host->StartRoutine([](World& w, Task<int> t) -> Routine {
          co_await WaitForTask(t);
-         w.Note("task done");
-       }(w, task));
+         w.Note(t.IsFaulted() ? "task faulted" : "task done");
+       }(w, source.GetTask()));
        w.Frame();
-       *task.done = true;
+       source.SetException(std::make_exception_ptr(std::runtime_error("offline")));
        w.Frames(2);
      },
-     {"|1", "task done", "|2", "|3"}},
+     {"|1", "task faulted", "|2", "|3"}},
     {"nested routines run to their end before the caller goes on",
      [](World& w) {
        w.host->StartRoutine([](World& w) -> Routine {
