@@ -99,6 +99,14 @@ void Utilities::DestroyAllChildren(engine::GameObject& parent) {
   for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Destroy(*it);
 }
 
+std::shared_ptr<engine::Texture> Utilities::CreateTexture(int width, int height, engine::Color colour) {
+  auto texture = engine::Texture::Create(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) texture->SetPixel(x, y, colour);
+  }
+  return texture;
+}
+
 std::vector<std::vector<std::string>> Utilities::ParseCSVFile(std::string_view fileContents,
                                                               std::string_view delimiters) {
   std::vector<std::vector<std::string>> rows;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Vector2.h"
+
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class GameObject;
@@ -50,6 +54,9 @@ class Utilities {
   static void SetLayer(engine::GameObject& object, int layer, bool applyToChildren);
   // Destroys every child object of the parent, last child first.
   static void DestroyAllChildren(engine::GameObject& parent);
+
+  // A new width x height picture with every pixel set to the colour.
+  static std::shared_ptr<engine::Texture> CreateTexture(int width, int height, engine::Color colour);
 
   // The text split at every line feed, each line split at every one of the delimiter characters.
   // Empty lines and fields stay, carriage returns stay inside the fields, there is no quoting.
