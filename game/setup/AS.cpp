@@ -8,10 +8,10 @@ bool AS::IsInternetReachable = false;
 bool AS::IsBackendReady = false;
 bool AS::IsShopReady = false;
 ::Language AS::Language = ::Language::AZ;
-int AS::Level = 0;
+std::int32_t AS::Level = 0;
 
 namespace {
-[[maybe_unused]] const bool registered = engine::OnProcessReset([] {
+const bool kResetHooked = engine::OnProcessReset([] {
   AS::HasGameLoaded = false;
   AS::IsActiveGamePlay = false;
   AS::IsInternetReachable = false;

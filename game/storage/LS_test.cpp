@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/MemoryPreferenceStore.h"
+#include "engine/core/SqlitePreferenceStore.h"
+#include "engine/testing/HeadlessApp.h"
 #include "game/storage/GameFlags.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
@@ -129,5 +132,29 @@ TEST_F(LSTest, ActiveChallengeIsSharedAndClearedByTheReset) {
   LSh::SetActiveChallenge(challenge);
   engine::ResetProcessState();
   EXPECT_EQ(LSh::ActiveChallenge, nullptr);
+}
+
+TEST(LSRestart, StoredValuesSurviveARestartOfTheStore) {
+  engine::testing::HeadlessApp app;
+  const auto file = app.persistentDataPath() / "preferences.db";
+  const engine::DateTime installed(2024, 6, 1, 8, 30, 0, engine::DateTimeKind::Local);
+  engine::SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(file));
+  AS::Language = Language::DE;
+  LS::Set(SKe::Level, 42);
+  LS::Set(SKe::InstallationDate, installed);
+  LS::Set(SKe::PiggBankGoldAmount, 12.75f);
+  LS::Set(SKe::Brilliance, Score{"Ann", "u1", 900, 0, 3, "alltime", false});
+  LS::Set(SKe::UsedLanguages, std::vector<Language>{Language::EN, Language::DE});
+  LS::Milestone(Milestone::GameInstalled);
+
+  engine::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());  // the process ends
+  engine::SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(file));
+  EXPECT_EQ(LSh::CurrentLevel(), 42);
+  EXPECT_EQ(LS::Get(SKe::InstallationDate).Ticks(), installed.Ticks());
+  EXPECT_EQ(LS::Get(SKe::PiggBankGoldAmount), 12.75f);
+  EXPECT_EQ(LS::Get(SKe::Brilliance)->Points, 900);
+  EXPECT_EQ(LS::Get(SKe::UsedLanguages), (std::vector<Language>{Language::EN, Language::DE}));
+  EXPECT_TRUE(LS::HasMilestoneReached(Milestone::GameInstalled));
+  engine::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
 }
 }  // namespace

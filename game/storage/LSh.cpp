@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/ProcessState.h"
@@ -25,7 +26,7 @@ namespace {
 
 std::string DeviceId() {
   try {
-    return LSh::DeviceUniqueIdentifier ? LSh::DeviceUniqueIdentifier() : std::string();
+    return LSh::DeviceUniqueIdentifier ? LSh::DeviceUniqueIdentifier() : engine::Application::deviceUniqueIdentifier();
   } catch (const std::exception& e) {
     engine::Log::Warning("device identifier unavailable: {}", e.what());
     return {};

@@ -51,6 +51,6 @@ class LSh {
   static std::function<void(::Language)> TextLocalisationSetLanguage;
   // The signed-in account's id, none when no account is signed in (or the service is not ready).
   static std::function<std::optional<std::string>()> SignedInAccountId;
-  // The device's unique identifier.
+  // The device's unique identifier; unset, the application's.
   static std::function<std::string()> DeviceUniqueIdentifier;
 };

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/core/PreferenceStore.h"
+#include "engine/core/MemoryPreferenceStore.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/TimeSource.h"
 #include "game/setup/AS.h"

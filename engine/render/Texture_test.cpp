@@ -1,0 +1,54 @@
+#include "engine/render/Texture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/ImageHeader.h"
+
+namespace engine {
+namespace {
+
+TEST(TextureTest, PngRoundTripKeepsPixelsWithLowerLeftOrigin) {
+  auto t = Texture::Create(3, 2);
+  t->SetPixel32(0, 0, Color32{255, 0, 0, 255});  // lower-left
+  t->SetPixel32(2, 1, Color32{0, 0, 255, 128});  // upper-right
+  const auto png = t->EncodeToPNG();
+  ASSERT_FALSE(png.empty());
+  const auto header = ImageHeader::Read(png);
+  ASSERT_TRUE(header);
+  EXPECT_EQ(header->width, 3);
+  EXPECT_EQ(header->height, 2);
+  auto back = Texture::Decode(png);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
+  EXPECT_EQ(back->GetPixel32(2, 1), (Color32{0, 0, 255, 128}));
+  EXPECT_EQ(back->GetPixels32().front(), (Color32{255, 0, 0, 255}));
+  // A copy is independent.
+  auto copy = back->Copy();
+  copy->SetPixel32(0, 0, Color32{});
+  EXPECT_EQ(back->GetPixel32(0, 0), (Color32{255, 0, 0, 255}));
+}
+
+TEST(TextureTest, DeclaredSizeAboveTheCapIsRefusedBeforeDecoding) {
+  auto png = Texture::Create(40, 10)->EncodeToPNG();
+  LogCapture log;
+  EXPECT_FALSE(Texture::Decode(png, 32));
+  EXPECT_TRUE(log.Contains("limit"));
+  EXPECT_TRUE(Texture::Decode(png, 40));
+  // A forged header claiming a huge picture is refused from the header alone.
+  png[16] = 0x7F;
+  EXPECT_FALSE(Texture::Decode(png));
+  const std::vector<std::uint8_t> junk = {1, 2, 3, 4, 5};
+  EXPECT_FALSE(Texture::Decode(junk));
+  // JPEG frame header: FFD8, APP0 segment, SOF0 with height 600 and width 5000.
+  const std::vector<std::uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0,
+                                          0x00, 0x11, 0x08, 0x02, 0x58, 0x13, 0x88, 0x03};
+  const auto h = ImageHeader::Read(jpeg);
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->width, 5000);
+  EXPECT_EQ(h->height, 600);
+  EXPECT_FALSE(Texture::Decode(jpeg));
+}
+
+}  // namespace
+}  // namespace engine
