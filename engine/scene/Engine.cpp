@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
+#include "engine/scene/MainThreadGuard.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -56,6 +57,7 @@ void Engine::RunStage(FrameStage stage) {
 }
 
 void Engine::Tick() {
+  detail::RequireMainThread("Engine::Tick");
   ++frames_;
   Time::BeginFrame();
   Scene* scene = Scene::Current();
