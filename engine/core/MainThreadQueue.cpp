@@ -72,13 +72,18 @@ std::size_t MainThreadQueue::Drain() {
 }
 
 void MainThreadQueue::Clear() {
-  std::vector<UniqueFunction> dropped;
-  {
-    QueueState& q = Queue();
-    std::lock_guard lock(q.mutex);
-    dropped.swap(q.work);
+  // Dropping work may release coroutines whose tasks end cancelled and post again; a few rounds
+  // empty the queue of those too.
+  for (int round = 0; round < 16; ++round) {
+    std::vector<UniqueFunction> dropped;
+    {
+      QueueState& q = Queue();
+      std::lock_guard lock(q.mutex);
+      dropped.swap(q.work);
+    }
+    if (dropped.empty()) return;
+    dropped.clear();  // outside the lock
   }
-  // Destroyed outside the lock: dropping work may release coroutines that post again.
 }
 
 std::size_t MainThreadQueue::PendingCount() {

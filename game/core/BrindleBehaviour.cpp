@@ -2,7 +2,11 @@
 
 #include <utility>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Waits.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/Common.h"
 #include "game/gameplay/IncenseManager.h"
 #include "game/setup/AS.h"
@@ -23,9 +27,31 @@ void BrindleBehaviour::OnApplicationPause(bool paused) {
   }
 }
 
-void BrindleBehaviour::Appear(std::function<void()> onComplete) { (void)onComplete; }
+void BrindleBehaviour::Appear(std::function<void()> onComplete) {
+  engine::GameObject* content = gameObject().Find("Content");
+  if (!content) return;
+  engine::RectTransform& t = content->transform();
+  t.SetLocalScale({0.5f, 0.5f});
+  const engine::Ref<engine::RectTransform> alive(t);
+  auto sequence = engine::Tweens::NewSequence();
+  sequence->Append(engine::Tweens::Scale(t, 1.1f, 0.4f));
+  sequence->Append(engine::Tweens::Scale(t, 1.0f, 0.2f));
+  if (onComplete) sequence->AppendCallback(std::move(onComplete));
+  // The pop-in dies with its object: no callback into a popup that is gone.
+  sequence->SetTarget(&t).SetLink([alive] { return static_cast<bool>(alive); });
+}
 
-void BrindleBehaviour::Disappear(std::function<void()> onComplete) { (void)onComplete; }
+void BrindleBehaviour::Disappear(std::function<void()> onComplete) {
+  engine::GameObject* content = gameObject().Find("Content");
+  if (!content) return;
+  engine::RectTransform& t = content->transform();
+  const engine::Ref<engine::RectTransform> alive(t);
+  engine::Tweens::Scale(t, 0.0f, 0.2f)->OnComplete([alive, onComplete = std::move(onComplete)] {
+    if (onComplete) onComplete();
+    // Ready for the next pop-in, which starts from half size.
+    if (auto* rect = alive.Get()) rect->SetLocalScale({0.5f, 0.5f});
+  });
+}
 
 PolledWait BrindleBehaviour::WaitForBackend() {
   return PolledWait([] { return AS::IsBackendReady; }, 0.0f);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Task.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessApp.h"
@@ -114,6 +116,54 @@ TEST_F(BrindleBehaviourTest, PauseAndResumeReachTheApplicationHooks) {
   EXPECT_EQ(probe->exited, 1);
   app.engine().SetPaused(false);
   EXPECT_EQ(probe->entered, 1);
+}
+
+class PopInTest : public ::testing::Test {
+ protected:
+  engine::testing::HeadlessApp app{engine::testing::HeadlessApp::Options{0.05}};
+  GameObject* popup = GameObject::Create("Popup");
+  GameObject* content = GameObject::Create("Content", popup);
+  Probe* view = popup->AddComponent<Probe>();
+  float Scale() const { return content->transform().localScale().x; }
+};
+
+TEST_F(PopInTest, AppearGrowsPastFullSizeThenSettles) {
+  int completed = 0;
+  view->Appear([&] { ++completed; });
+  EXPECT_FLOAT_EQ(Scale(), 0.5f);
+  app.AdvanceTime(0.4);
+  EXPECT_NEAR(Scale(), 1.1f, 1e-4f);
+  EXPECT_EQ(completed, 0);
+  app.AdvanceTime(0.25);
+  EXPECT_FLOAT_EQ(Scale(), 1.0f);
+  EXPECT_EQ(completed, 1);
+  app.AdvanceTime(1.0);
+  EXPECT_EQ(completed, 1);
+  view->Appear();  // without a callback it animates all the same
+  app.AdvanceTime(0.7);
+  EXPECT_FLOAT_EQ(Scale(), 1.0f);
+}
+
+TEST_F(PopInTest, DisappearShrinksCallsBackAndRestoresHalfSize) {
+  std::vector<float> scaleAtCallback;
+  view->Disappear([&] { scaleAtCallback.push_back(Scale()); });
+  app.AdvanceTime(0.25);
+  ASSERT_EQ(scaleAtCallback.size(), 1u);
+  EXPECT_FLOAT_EQ(scaleAtCallback[0], 0.0f);
+  EXPECT_FLOAT_EQ(Scale(), 0.5f);
+}
+
+TEST_F(PopInTest, WithoutContentNothingAnimatesAndNoCallbackRuns) {
+  int completed = 0;
+  auto* bare = GameObject::Create("Bare")->AddComponent<Probe>();
+  bare->Appear([&] { ++completed; });
+  bare->Disappear([&] { ++completed; });
+  // A pop-in whose object goes away mid-way calls nothing either.
+  view->Appear([&] { ++completed; });
+  app.AdvanceTime(0.2);
+  engine::Destroy(popup);
+  app.AdvanceTime(1.0);
+  EXPECT_EQ(completed, 0);
 }
 
 TEST_F(BrindleBehaviourTest, WorkerStartsThreeThreadsAndIsFoundBySearch) {
