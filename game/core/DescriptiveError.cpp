@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/core/ICrashReporterSink.h"
-#include "engine/scene/TypeName.h"
+#include "game/core/TypeName.h"
 
 std::string DescriptiveError::TextOf(const std::exception_ptr& ex) {
   if (!ex) return "no exception";
@@ -15,7 +15,7 @@ std::string DescriptiveError::TextOf(const std::exception_ptr& ex) {
   } catch (const DescriptiveError& e) {
     return e.ToString();
   } catch (const std::exception& e) {
-    return engine::TypeName(typeid(e)) + ": " + e.what();
+    return TypeName::Of(typeid(e)) + ": " + e.what();
   } catch (...) {
     return "unknown exception";
   }

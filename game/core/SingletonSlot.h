@@ -8,7 +8,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TypeName.h"
+#include "game/core/TypeName.h"
 
 template <class Base, class T>
 class SingletonSlot {
@@ -26,7 +26,7 @@ class SingletonSlot {
     auto& recorded = Recorded();
     if (!recorded) recorded = FindInstance();
     if (T* instance = recorded.Get()) return instance;
-    engine::Log::Warning("[SingletonComponent] Returning null instance for component of type {}.", engine::TypeName(typeid(T)));
+    engine::Log::Warning("[SingletonComponent] Returning null instance for component of type {}.", TypeName::Of<T>());
     return nullptr;
   }
 
@@ -36,7 +36,7 @@ class SingletonSlot {
   static bool Claim(T* own) {
     auto& recorded = Recorded();
     if (recorded && recorded.Get() != own) {
-      engine::Log::Warning("[SingletonComponent] Instance already set for type " + engine::TypeName(typeid(T)));
+      engine::Log::Warning("[SingletonComponent] Instance already set for type " + TypeName::Of<T>());
       return false;
     }
     recorded = own;
