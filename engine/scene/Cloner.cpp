@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/MainThreadGuard.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TypeName.h"
+#include "engine/scene/ReadableTypeName.h"
 
 
 namespace engine {
@@ -46,7 +46,7 @@ GameObject* Cloner::CopyTree(const GameObject& source, GameObject& parent, Map& 
     if (c == source.transform_ || c->destroying_) continue;
     std::unique_ptr<Component> twin = slot.clone(*c);
     if (!twin) {
-      Log::Error("A {} on \"{}\" cannot be copied; the clone goes without it", TypeName(*c), source.name_);
+      Log::Error("A {} on \"{}\" cannot be copied; the clone goes without it", detail::ReadableTypeName(*c), source.name_);
       continue;
     }
     map[c] = twin.get();

@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/TypeName.h"
+#include "engine/scene/ReadableTypeName.h"
 
 #include <cstddef>
 #include <memory>
@@ -159,7 +159,7 @@ std::unique_ptr<Component> GameObject::CloneAs(const Component& original) {
     return std::make_unique<T>(static_cast<const T&>(original));
   } else if constexpr (std::is_default_constructible_v<T>) {
     // Not copyable: the copy starts from its defaults, and the author hears of it.
-    Log::Warning("{} cannot be copied; the clone on \"{}\" starts from its defaults", TypeName(original),
+    Log::Warning("{} cannot be copied; the clone on \"{}\" starts from its defaults", detail::ReadableTypeName(original),
                  original.name());
     return std::make_unique<T>();
   } else {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/TypeName.h"
+#include "engine/scene/ReadableTypeName.h"
 
 #include <exception>
 #include <string>
@@ -16,9 +16,9 @@ void Guard(Behaviour& b, const char* hook, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("{} of {} on \"{}\" failed: {}", hook, TypeName(b), b.name(), e.what());
+    Log::Error("{} of {} on \"{}\" failed: {}", hook, detail::ReadableTypeName(b), b.name(), e.what());
   } catch (...) {
-    Log::Error("{} of {} on \"{}\" failed with an unknown error", hook, TypeName(b), b.name());
+    Log::Error("{} of {} on \"{}\" failed with an unknown error", hook, detail::ReadableTypeName(b), b.name());
   }
 }
 
