@@ -1,8 +1,13 @@
 #pragma once
-// The lorvane executable's main loop: sets up the engine and the scene, then runs frames. Headless
-// runs step a manual clock by one frame of the target frame rate per frame, so they are as fast as
-// the machine allows and give the same frames every time.
+// The lorvane executable's main loop: sets up the preferences, the scene and the engine, then runs
+// frames until the frame count is reached or the application asks to quit. Headless runs step a
+// manual clock by one frame of the target frame rate per frame, so they are as fast as the machine
+// allows and give the same frames every time; other runs follow the real clock.
 #include "app/AppOptions.h"
+
+namespace engine {
+class Engine;
+}
 
 namespace lorvane {
 
@@ -14,6 +19,10 @@ class App {
 
  private:
   void OpenPreferences();
+  bool KeepRunning(int frame) const;
+  void RunHeadless(engine::Engine& engine);
+  void RunRealtime(engine::Engine& engine);
+  static double FrameRate();
   AppOptions options_;
 };
 
