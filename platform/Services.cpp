@@ -51,6 +51,7 @@ Services::Services(ServicesOptions options) {
       settings_.attributionAppId, std::make_shared<EventLog>(settings_.dataDir / "attribution-events.jsonl", capacity));
   analytics_ = std::make_shared<EmbeddedAnalyticsService>(
       std::make_shared<EventLog>(settings_.dataDir / "analytics-events.jsonl", capacity));
+  protected_ = std::make_shared<ProtectedStorage>(settings_.dataDir / "protected");
 }
 
 Services::~Services() = default;
