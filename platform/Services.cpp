@@ -11,7 +11,7 @@ std::shared_ptr<Services> current;
 
 Services::Services(ServicesOptions options) {
   settings_ = PlatformSettings::Load(options.dataDir, options.serverDir, options.defaultSeedDir, options.settings);
-  std::filesystem::create_directories(settings_.dataDir);
+  if (!settings_.dataDir.empty()) std::filesystem::create_directories(settings_.dataDir);
 
   remoteThread_ = std::make_shared<DelayedDispatcher>("remote services");
   sdkThread_ = std::make_shared<DelayedDispatcher>("sign-in SDKs");
