@@ -1,24 +1,12 @@
 #include "game/core/DescriptiveError.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
-#include "game/core/ICrashReporterSink.h"
-
-namespace {
-
-std::string Demangle(const char* mangled) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(mangled);
-}
-
-}  // namespace
+#include "game/core/TypeName.h"
+#include "platform/Services.h"
 
 std::string DescriptiveError::TextOf(const std::exception_ptr& ex) {
   if (!ex) return "no exception";
@@ -27,7 +15,7 @@ std::string DescriptiveError::TextOf(const std::exception_ptr& ex) {
   } catch (const DescriptiveError& e) {
     return e.ToString();
   } catch (const std::exception& e) {
-    return Demangle(typeid(e).name()) + ": " + e.what();
+    return TypeName::Of(typeid(e)) + ": " + e.what();
   } catch (...) {
     return "unknown exception";
   }
@@ -53,7 +41,7 @@ void DescriptiveError::Log(std::exception_ptr ex, std::string_view extra) noexce
     const DescriptiveError error(std::move(ex), std::string(extra));
     const std::string text = error.ToString();
     engine::Log::Error(text);
-    if (auto sink = ICrashReporterSink::Current()) sink->RecordNonFatal("DescriptiveError", text);
+    if (auto services = platform::Services::Current()) services->Crashes().RecordNonFatal("DescriptiveError", text);
   } catch (...) {
     try {
       engine::Log::Error(TextOf(std::current_exception()));

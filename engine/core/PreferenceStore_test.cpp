@@ -1,0 +1,179 @@
+#include "engine/core/PreferenceStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/MemoryPreferenceStore.h"
+#include "engine/core/SqlitePreferenceStore.h"
+#include "engine/core/TempFolder_test.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
+#include <string>
+
+namespace engine {
+namespace {
+
+// Both backends keep the same rules; the sqlite one also across reopening.
+class PreferenceStoreTest : public ::testing::TestWithParam<bool> {
+ protected:
+  std::unique_ptr<PreferenceStore> Make() {
+    if (GetParam()) return std::make_unique<SqlitePreferenceStore>(folder_ / "prefs.db");
+    return std::make_unique<MemoryPreferenceStore>();
+  }
+  TempFolder folder_;
+};
+
+TEST_P(PreferenceStoreTest, AKeyHoldsOneValueOfOneKind) {
+  auto store = Make();
+  EXPECT_FALSE(store->HasKey("coins"));
+  EXPECT_EQ(store->GetInt("coins", 5), 5);
+  EXPECT_EQ(store->GetString("coins", "none"), "none");
+
+  store->SetInt("coins", 120);
+  EXPECT_TRUE(store->HasKey("coins"));
+  EXPECT_EQ(store->GetInt("coins", 5), 120);
+  // Reading another kind gives the default.
+  EXPECT_EQ(store->GetFloat("coins", 1.5f), 1.5f);
+  EXPECT_EQ(store->GetString("coins", "d"), "d");
+
+  // Setting another kind replaces value and kind.
+  store->SetString("coins", "many");
+  EXPECT_EQ(store->GetInt("coins", -1), -1);
+  EXPECT_EQ(store->GetString("coins"), "many");
+  store->SetFloat("coins", 0.25f);
+  EXPECT_EQ(store->GetFloat("coins"), 0.25f);
+  EXPECT_EQ(store->GetString("coins", "d"), "d");
+
+  store->SetInt("min", INT32_MIN);
+  store->SetString("empty", "");
+  store->DeleteKey("coins");
+  EXPECT_FALSE(store->HasKey("coins"));
+  EXPECT_EQ(store->GetInt("min"), INT32_MIN);
+  EXPECT_TRUE(store->HasKey("empty"));
+  store->DeleteAll();
+  EXPECT_FALSE(store->HasKey("min"));
+  EXPECT_FALSE(store->HasKey("empty"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
+
+TEST(SqlitePreferenceStoreTest, SavedValuesComeBackAfterReopening) {
+  TempFolder folder;
+  auto Make = [&] { return std::make_unique<SqlitePreferenceStore>(folder / "prefs.db"); };
+  // Keys and texts that would break a statement made by pasting text together.
+  const std::string odd = "it's \"x\"; DROP TABLE preferences; --";
+  {
+    auto store = Make();
+    store->SetInt("level", 42);
+    store->SetFloat("volume", 0.7f);
+    store->SetString(odd, odd);
+    store->SetString("unicode", "\xC3\xA9t\xC3\xA9 \xE2\x9C\x93");
+    store->SetInt("gone", 1);
+    store->Save();
+    store->DeleteKey("gone");
+    store->SetInt("level", 43);
+    store->Save();
+    store->SetInt("unsaved", 9);  // saved when the store closes
+  }
+  auto store = Make();
+  EXPECT_EQ(store->GetInt("level"), 43);
+  EXPECT_EQ(store->GetFloat("volume"), 0.7f);
+  EXPECT_EQ(store->GetString(odd), odd);
+  EXPECT_EQ(store->GetString("unicode"), "\xC3\xA9t\xC3\xA9 \xE2\x9C\x93");
+  EXPECT_FALSE(store->HasKey("gone"));
+  EXPECT_EQ(store->GetInt("unsaved"), 9);
+
+  store->DeleteAll();
+  store->SetInt("after", 1);
+  store->Save();
+  store.reset();
+  store = Make();
+  EXPECT_FALSE(store->HasKey("level"));
+  EXPECT_EQ(store->GetInt("after"), 1);
+}
+
+// A child process saves batches of values and reports each finished Save through a pipe; it is
+// killed with SIGKILL while it goes on saving. Every reported batch must be there, and the batch it
+// was writing when it died either whole or not at all.
+TEST(SqlitePreferenceStoreTest, EverySavedValueSurvivesAKilledProcess) {
+  TempFolder folder;
+  const auto file = folder / "prefs.db";
+  constexpr int kBatchSize = 8;
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFds[0]);
+    SqlitePreferenceStore store(file);
+    for (int batch = 0;; ++batch) {
+      for (int k = 0; k < kBatchSize; ++k) store.SetInt("b" + std::to_string(batch) + "_" + std::to_string(k), batch);
+      store.SetString("last", std::to_string(batch));
+      store.Save();
+      if (write(pipeFds[1], &batch, sizeof batch) != sizeof batch) _exit(1);
+    }
+  }
+  close(pipeFds[1]);
+  int acknowledged = -1;
+  int value = 0;
+  while (acknowledged < 40 && read(pipeFds[0], &value, sizeof value) == sizeof value) acknowledged = value;
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+  // Reports written before it died.
+  while (read(pipeFds[0], &value, sizeof value) == sizeof value) acknowledged = value;
+  close(pipeFds[0]);
+  ASSERT_GE(acknowledged, 40);
+
+  SqlitePreferenceStore store(file);
+  ASSERT_TRUE(store.IsPersistent());
+  for (int batch = 0; batch <= acknowledged; ++batch)
+    for (int k = 0; k < kBatchSize; ++k)
+      ASSERT_EQ(store.GetInt("b" + std::to_string(batch) + "_" + std::to_string(k), -1), batch) << batch;
+  const int last = std::stoi(store.GetString("last", "-1"));
+  EXPECT_GE(last, acknowledged);
+  EXPECT_LE(last, acknowledged + 1);
+  for (int k = 0; k < kBatchSize; ++k)
+    EXPECT_TRUE(store.HasKey("b" + std::to_string(last) + "_" + std::to_string(k)));
+  EXPECT_FALSE(store.HasKey("b" + std::to_string(last + 1) + "_0"));
+}
+
+TEST(SqlitePreferenceStoreTest, AFileThatIsNoStoreLeavesValuesInMemory) {
+  TempFolder folder;
+  const auto file = folder / "prefs.db";
+  {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_TRUE(f);
+    std::fputs("this is not a database, only some text that is long enough to look like a header....", f);
+    std::fclose(f);
+  }
+  LogCapture log;
+  SqlitePreferenceStore store(file);
+  EXPECT_FALSE(store.IsPersistent());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be opened"));
+  store.SetInt("coins", 3);
+  store.Save();
+  EXPECT_EQ(store.GetInt("coins"), 3);
+}
+
+TEST(PreferencesTest, TheProcessStoreIsReplaceable) {
+  LogCapture log;
+  SetPreferences(nullptr);
+  Preferences().SetInt("a", 1);  // no store set: memory, with a warning
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "before a store was set"));
+  auto memory = std::make_unique<MemoryPreferenceStore>();
+  PreferenceStore* raw = memory.get();
+  SetPreferences(std::move(memory));
+  EXPECT_EQ(&Preferences(), raw);
+  EXPECT_FALSE(Preferences().HasKey("a"));
+  SetPreferences(nullptr);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+// The app's built-in resources: files under one root folder, addressed by their path without
+// extension ("LanguageData/EN/strings" finds LanguageData/EN/strings.bytes or .txt, or a file of
+// exactly that name). A missing resource gives none. A path never leaves the root: absolute paths,
+// ".." segments, empty segments and backslashes are refused (and logged) as missing.
+//
+// Concurrency: any thread (workers load level packs); the root is guarded by a mutex.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Resources {
+ public:
+  // Until set, the root is $LORVANE_RESOURCES, else "resources" next to the executable.
+  static void SetRoot(const std::filesystem::path& root);
+  static std::filesystem::path Root();
+
+  static std::optional<std::string> LoadText(std::string_view path);
+  static std::optional<std::vector<std::uint8_t>> LoadBytes(std::string_view path);
+  static bool Exists(std::string_view path);
+  // The file a resource path names, for loaders of other kinds (pictures, sounds, fonts).
+  static std::optional<std::filesystem::path> Find(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+RectTransform& Component::transform() const { return gameObject_->transform(); }
+
+const std::string& Component::name() const { return gameObject_->name(); }
+
+const std::string& Component::tag() const { return gameObject_->tag(); }
+
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "platform/core/DelayedDispatcher.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TimeSource.h"
+
+#include <chrono>
+#include <exception>
+#include <vector>
+
+namespace platform {
+
+namespace {
+double Now() { return engine::CurrentTimeSource()->MonotonicSeconds(); }
+}  // namespace
+
+DelayedDispatcher::DelayedDispatcher(std::string name) : name_(std::move(name)), thread_([this] { Loop(); }) {}
+
+DelayedDispatcher::~DelayedDispatcher() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+  std::vector<engine::UniqueFunction> drops;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto& [key, item] : queue_) {
+      if (item.drop) drops.push_back(std::move(item.drop));
+    }
+    queue_.clear();
+    index_.clear();
+  }
+  for (auto& drop : drops) {
+    try {
+      drop();
+    } catch (...) {
+    }
+  }
+}
+
+DelayedDispatcher::Id DelayedDispatcher::Schedule(double delaySeconds, engine::UniqueFunction work,
+                                                  engine::UniqueFunction drop) {
+  const double due = Now() + (delaySeconds > 0 ? delaySeconds : 0);
+  Id id;
+  {
+    std::lock_guard lock(mutex_);
+    id = nextId_++;
+    queue_.emplace(std::pair(due, id), Item{id, std::move(work), std::move(drop)});
+    index_.emplace(id, std::pair(due, id));
+  }
+  wake_.notify_all();
+  return id;
+}
+
+bool DelayedDispatcher::Cancel(Id id) {
+  std::lock_guard lock(mutex_);
+  auto it = index_.find(id);
+  if (it == index_.end()) return false;
+  queue_.erase(it->second);
+  index_.erase(it);
+  return true;
+}
+
+void DelayedDispatcher::Loop() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (queue_.empty()) {
+      wake_.wait(lock);
+      continue;
+    }
+    auto first = queue_.begin();
+    const double wait = first->first.first - Now();
+    if (wait > 0) {
+      // The time source may be a manual one that a test steps: look again at least every 2 ms.
+      wake_.wait_for(lock, std::chrono::duration<double>(wait < 0.002 ? wait : 0.002));
+      continue;
+    }
+    Item item = std::move(first->second);
+    index_.erase(item.id);
+    queue_.erase(first);
+    lock.unlock();
+    try {
+      item.work();
+    } catch (const std::exception& e) {
+      engine::Log::Error("{}: background work failed: {}", name_, e.what());
+    } catch (...) {
+      engine::Log::Error("{}: background work failed", name_);
+    }
+    lock.lock();
+  }
+}
+
+}  // namespace platform

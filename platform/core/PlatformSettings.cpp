@@ -1,0 +1,99 @@
+#include "platform/core/PlatformSettings.h"
+
+#include "engine/core/Log.h"
+#include "platform/core/FileUtil.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+fs::path PlatformSettings::DefaultServerDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "lorvane" / "server";
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".local" / "share" / "lorvane" / "server";
+  }
+  return fs::temp_directory_path() / "lorvane" / "server";
+}
+
+namespace {
+
+template <typename T>
+void Read(const json& object, const char* key, T& target) {
+  auto it = object.find(key);
+  if (it == object.end()) return;
+  try {
+    target = it->get<T>();
+  } catch (const json::exception&) {
+    engine::Log::Warning("platform setting \"{}\" has the wrong type and keeps its default", key);
+  }
+}
+
+void ReadPath(const json& object, const char* key, fs::path& target) {
+  std::string text;
+  Read(object, key, text);
+  if (!text.empty()) target = text;
+}
+
+}  // namespace
+
+void PlatformSettings::Apply(const json& s) {
+  if (!s.is_object()) return;
+  ReadPath(s, "serverDir", serverDir);
+  ReadPath(s, "seedDir", seedDir);
+  ReadPath(s, "signingKeyPath", signingKeyPath);
+  Read(s, "googleWebClientId", googleWebClientId);
+  Read(s, "facebookAppId", facebookAppId);
+  Read(s, "appleClientId", appleClientId);
+  Read(s, "attributionAppId", attributionAppId);
+  if (auto it = s.find("ads"); it != s.end() && it->is_object()) {
+    const json& a = *it;
+    Read(a, "appIdAndroid", ads.appIdAndroid);
+    Read(a, "appIdIos", ads.appIdIos);
+    Read(a, "bannerAndroid", ads.bannerAndroid);
+    Read(a, "bannerIos", ads.bannerIos);
+    Read(a, "interstitialAndroid", ads.interstitialAndroid);
+    Read(a, "interstitialIos", ads.interstitialIos);
+    Read(a, "rewardedAndroid", ads.rewardedAndroid);
+    Read(a, "rewardedIos", ads.rewardedIos);
+  }
+  if (auto it = s.find("testAccount"); it != s.end() && it->is_object()) {
+    Read(*it, "subject", testAccount.subject);
+    Read(*it, "displayName", testAccount.displayName);
+    Read(*it, "email", testAccount.email);
+  }
+  Read(s, "databaseDelaySeconds", databaseDelaySeconds);
+  Read(s, "sdkDelaySeconds", sdkDelaySeconds);
+  Read(s, "timeoutSeconds", timeoutSeconds);
+  Read(s, "tokenLifetimeSeconds", tokenLifetimeSeconds);
+  Read(s, "passwordHashIterations", passwordHashIterations);
+  Read(s, "consentRequired", consentRequired);
+  Read(s, "consentAutoAccept", consentAutoAccept);
+  Read(s, "eventMemoryCapacity", eventMemoryCapacity);
+}
+
+PlatformSettings PlatformSettings::Load(const fs::path& dataDir, const std::optional<fs::path>& serverDirOverride,
+                                        const fs::path& defaultSeedDir, const json& overrides) {
+  PlatformSettings settings;
+  settings.dataDir = dataDir;
+  settings.seedDir = defaultSeedDir;
+  if (auto text = files::ReadFile(dataDir / kFileName)) {
+    json parsed = json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) {
+      engine::Log::Warning("{} is not valid JSON; the built-in platform settings are used", kFileName);
+    } else {
+      settings.Apply(parsed);
+    }
+  }
+  settings.Apply(overrides);
+  if (serverDirOverride && !serverDirOverride->empty()) settings.serverDir = *serverDirOverride;
+  if (settings.serverDir.empty()) settings.serverDir = DefaultServerDir();
+  if (settings.signingKeyPath.empty()) settings.signingKeyPath = settings.serverDir / "signing.key";
+  if (settings.passwordHashIterations < 1) settings.passwordHashIterations = 1;
+  if (settings.eventMemoryCapacity < 0) settings.eventMemoryCapacity = 0;
+  return settings;
+}
+
+}  // namespace platform

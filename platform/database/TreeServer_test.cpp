@@ -1,0 +1,229 @@
+#include "platform/database/TreeServer.h"
+
+#include "engine/core/Log.h"
+#include "platform/core/FileUtil.h"
+#include "platform/database/ChildOrder.h"
+#include "platform/database/DatabaseError.h"
+#include "platform/database/PushKeyGenerator.h"
+#include "platform/testing/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using json = nlohmann::json;
+
+std::vector<std::string> Keys(const std::vector<std::pair<std::string, json>>& children) {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : children) keys.push_back(k);
+  return keys;
+}
+
+TEST(DbPathTest, KeysAreValidated) {
+  struct Case {
+    std::string path;
+    bool valid;
+  };
+  for (const auto& c : std::vector<Case>{{"", true},
+                                         {"/", true},
+                                         {"a/b/c", true},
+                                         {"/a/b/", true},
+                                         {"playerProgress/ü x", true},
+                                         {"a//b", false},
+                                         {"a/b.c", false},
+                                         {"a/#", false},
+                                         {"a/$x", false},
+                                         {"a/[0]", false},
+                                         {"a]", false},
+                                         {"a/\x01", false}}) {
+    if (c.valid) {
+      EXPECT_NO_THROW(ParsePath(c.path)) << c.path;
+    } else {
+      try {
+        ParsePath(c.path);
+        ADD_FAILURE() << c.path;
+      } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.Code(), DatabaseErrorCode::InvalidPath);
+      }
+    }
+  }
+  EXPECT_EQ(ParsePath("/a/b/"), (DbPath{"a", "b"}));
+}
+
+TEST(ChildOrderTest, IntegerKeysNumericallyThenBytes) {
+  std::vector<std::string> keys{"b", "10", "-3", "2", "A", "01", "a", "2147483648", "-0", "1"};
+  std::sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return ChildKeyLess(a, b); });
+  EXPECT_EQ(keys, (std::vector<std::string>{"-3", "1", "2", "10", "-0", "01", "2147483648", "A", "a", "b"}));
+}
+
+TEST(PushKeyGeneratorTest, KeysAreTwentyCharactersInCreationOrder) {
+  PushKeyGenerator generator;
+  std::vector<std::string> keys;
+  for (int i = 0; i < 200; ++i) keys.push_back(generator.Next(1'700'000'000'000 + i / 50));
+  keys.push_back(generator.Next(1'600'000'000'000));  // a clock that stepped back keeps the order
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(keys[i].size(), 20u);
+    EXPECT_TRUE(IsValidKey(keys[i]));
+    if (i > 0) {
+      EXPECT_LT(keys[i - 1], keys[i]);
+      EXPECT_TRUE(ChildKeyLess(keys[i - 1], keys[i]));
+    }
+  }
+}
+
+class TreeServerTest : public ::testing::Test {
+ protected:
+  testing::TempFolder folder;
+  std::filesystem::path serverDir = folder / "server";
+  std::filesystem::path seedDir = folder / "seed";
+  const std::string uid = "user1";
+
+  void Seed(const json& tree) {
+    files::WriteFileAtomically(seedDir / "database.json", tree.dump());
+    files::WriteFileAtomically(seedDir / "files" / "BackgroundImages" / "1.jpg", "jpg");
+  }
+};
+
+TEST_F(TreeServerTest, SeedsOnFirstRunAndSurvivesRestart) {
+  Seed({{"config", {{"global", {{"UMPOn", "true"}}}}}, {"levelSet", {{"EN", {{"meta", json::array({{{"LevelsetName", "A"}}})}}}}}});
+  {
+    TreeServer server(serverDir, seedDir);
+    EXPECT_EQ(server.Read(ParsePath("config/global/UMPOn"), uid), "true");
+    EXPECT_TRUE(std::filesystem::exists(server.FilesDir() / "BackgroundImages" / "1.jpg"));
+    server.Write({{ParsePath("pings/user1"), TreeStore::ServerTimestamp()}}, uid, 1234);
+  }
+  Seed({{"config", {{"global", {{"UMPOn", "false"}}}}}});  // a changed seed does not reseed
+  TreeServer restarted(serverDir, seedDir);
+  EXPECT_EQ(restarted.Read(ParsePath("config/global/UMPOn"), uid), "true");
+  EXPECT_EQ(restarted.Read(ParsePath("pings/user1"), uid), 1234);
+  EXPECT_EQ(TreeStore::Render(restarted.Read(ParsePath("levelSet/EN/meta"), uid)),
+            json::array({{{"LevelsetName", "A"}}}));
+}
+
+TEST_F(TreeServerTest, DamagedSeedStartsEmpty) {
+  files::WriteFileAtomically(seedDir / "database.json", "{\"config\": ");
+  engine::LogCapture log;
+  TreeServer server(serverDir, seedDir);
+  EXPECT_TRUE(server.Read(ParsePath("config"), uid).is_null());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "database.json"));
+}
+
+TEST_F(TreeServerTest, TwoInstancesShareOneFolder) {
+  TreeServer a(serverDir, seedDir), b(serverDir, seedDir);
+  a.Write({{ParsePath("game/g1/Host"), "x"}}, uid, 0);
+  EXPECT_EQ(b.Read(ParsePath("game/g1/Host"), uid), "x");
+  b.Write({{ParsePath("game/g1"), nullptr}}, uid, 0);
+  EXPECT_TRUE(a.Read(ParsePath("game"), uid).is_null());
+}
+
+TEST_F(TreeServerTest, WritesNormaliseAndRemoveEmptiedParents) {
+  TreeServer server(serverDir, seedDir);
+  server.Write({{ParsePath("a/b"), json{{"c", 1}, {"d", nullptr}, {"e", json::object()}}}}, uid, 0);
+  EXPECT_EQ(server.Read(ParsePath("a"), uid), (json{{"b", {{"c", 1}}}}));
+  server.Write({{ParsePath("a/b/c"), nullptr}}, uid, 0);
+  EXPECT_TRUE(server.Read(ParsePath("a"), uid).is_null());
+  EXPECT_THROW(server.Write({{ParsePath("a"), json{{"bad.key", 1}}}}, uid, 0), DatabaseError);
+  EXPECT_THROW(server.Write({{ParsePath("a"), json{{".sv", "other"}}}}, uid, 0), DatabaseError);
+}
+
+TEST_F(TreeServerTest, OrderedQueries) {
+  TreeServer server(serverDir, seedDir);
+  json board = json::object();
+  const std::vector<std::pair<std::string, json>> players{
+      {"p1", 30}, {"p2", 10}, {"p3", 20}, {"p4", 20}, {"p5", nullptr}, {"p6", "text"}, {"p7", true}};
+  for (const auto& [k, points] : players) board[k] = points.is_null() ? json{{"UserName", k}} : json{{"Points", points}};
+  server.Write({{ParsePath("board"), board}}, uid, 0);
+
+  struct Case {
+    const char* name;
+    QuerySpec spec;
+    std::vector<std::string> keys;
+  };
+  auto byPoints = [] {
+    QuerySpec s;
+    s.orderBy = QuerySpec::OrderBy::Child;
+    s.childPath = {"Points"};
+    return s;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"order", byPoints(), {"p5", "p7", "p2", "p3", "p4", "p1", "p6"}});
+  {
+    auto s = byPoints();
+    s.limitToLast = 3;
+    cases.push_back({"last 3", s, {"p4", "p1", "p6"}});
+  }
+  {
+    auto s = byPoints();
+    s.startAt = 15;
+    s.endAt = 30;
+    s.limitToFirst = 2;
+    cases.push_back({"range, first 2", s, {"p3", "p4"}});
+  }
+  {
+    auto s = byPoints();
+    s.equalTo = 20;
+    cases.push_back({"equal", s, {"p3", "p4"}});
+  }
+  {
+    QuerySpec s;
+    s.startAt = "p3";
+    s.limitToFirst = 2;
+    cases.push_back({"by key", s, {"p3", "p4"}});
+  }
+  for (const auto& c : cases) EXPECT_EQ(Keys(server.Query(ParsePath("board"), c.spec, uid)), c.keys) << c.name;
+}
+
+TEST_F(TreeServerTest, RulesTable) {
+  Seed({{"config", {{"global", {{"k", "v"}}}}}, {"reports", {{"r0", {{"word", "x"}}}}}});
+  TreeServer server(serverDir, seedDir);
+  struct Case {
+    const char* path;
+    enum { Read, Write, Remove } op;
+    std::string uid;
+    bool allowed;
+  };
+  const std::vector<Case> cases{
+      {"playerProgress/user1/Integers/Level_EN", Case::Write, "user1", true},
+      {"playerProgress/user1", Case::Read, "user1", true},
+      {"playerProgress/user1", Case::Read, "user2", false},
+      {"playerProgress/user1/Integers", Case::Write, "user2", false},
+      {"playerProgress", Case::Read, "user1", false},
+      {"config/global", Case::Read, "user1", true},
+      {"config/global/k", Case::Write, "user1", false},
+      {"levelSet/EN/meta", Case::Remove, "user1", false},
+      {"allScores/EN/b/user1/Order", Case::Write, "user1", false},
+      {"deviceProgress/dev1", Case::Read, "user1", true},
+      {"reports/r1", Case::Write, "user1", true},
+      {"reports/r0", Case::Write, "user1", false},
+      {"reports/r0", Case::Remove, "user1", false},
+      {"reports/r2/word", Case::Write, "user1", false},
+      {"reports", Case::Read, "user1", false},
+      {"pings/user1", Case::Write, "user1", true},
+      {"gameQueue/abc", Case::Read, "user1", true},
+      {"pings/user1", Case::Write, "", false},
+      {"config/global", Case::Read, "", false},
+      {"", Case::Read, "user1", false},
+  };
+  for (const auto& c : cases) {
+    auto path = ParsePath(c.path);
+    try {
+      if (c.op == Case::Read) server.Read(path, c.uid);
+      if (c.op == Case::Write) server.Write({{path, json{{"v", 1}}}}, c.uid, 0);
+      if (c.op == Case::Remove) server.Write({{path, nullptr}}, c.uid, 0);
+      EXPECT_TRUE(c.allowed) << c.path << " by '" << c.uid << "'";
+    } catch (const DatabaseError& e) {
+      EXPECT_FALSE(c.allowed) << c.path << " by '" << c.uid << "'";
+      EXPECT_EQ(e.Code(), DatabaseErrorCode::PermissionDenied);
+      EXPECT_STREQ(e.what(), "This client does not have permission to perform this operation.");
+    }
+  }
+  // A batch with one refused write stores nothing.
+  EXPECT_THROW(server.Write({{ParsePath("pings/a"), 1}, {ParsePath("config/x"), 1}}, "user1", 0), DatabaseError);
+  EXPECT_TRUE(server.Read(ParsePath("pings/a"), "user1").is_null());
+}
+
+}  // namespace
+}  // namespace platform

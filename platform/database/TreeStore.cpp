@@ -1,0 +1,190 @@
+#include "platform/database/TreeStore.h"
+
+#include "platform/database/ChildOrder.h"
+#include "platform/database/DatabaseError.h"
+
+#include <algorithm>
+
+namespace platform {
+
+using json = nlohmann::json;
+
+const json* TreeStore::Find(const DbPath& path) const {
+  const json* node = &root_;
+  for (const auto& key : path) {
+    if (!node->is_object()) return nullptr;
+    auto it = node->find(key);
+    if (it == node->end()) return nullptr;
+    node = &*it;
+  }
+  return node;
+}
+
+void TreeStore::Set(const DbPath& path, json normalized) {
+  if (path.empty()) {
+    root_ = normalized.is_object() ? std::move(normalized) : json::object();
+    return;
+  }
+  if (normalized.is_null()) {
+    // Walk down remembering the chain, erase the leaf, then erase parents that became empty.
+    std::vector<json*> chain{&root_};
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+      json* node = chain.back();
+      if (!node->is_object()) return;
+      auto it = node->find(path[i]);
+      if (it == node->end()) return;
+      chain.push_back(&*it);
+    }
+    if (!chain.back()->is_object()) return;
+    chain.back()->erase(path.back());
+    for (std::size_t i = chain.size() - 1; i > 0; --i) {
+      if (!chain[i]->empty()) break;
+      chain[i - 1]->erase(path[i - 1]);
+    }
+    return;
+  }
+  json* node = &root_;
+  for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+    if (!node->is_object()) *node = json::object();  // a leaf on the way becomes a branch
+    node = &(*node)[path[i]];
+  }
+  if (!node->is_object()) *node = json::object();
+  (*node)[path.back()] = std::move(normalized);
+}
+
+void TreeStore::SetTopLevel(const std::string& key, json normalized) {
+  if (normalized.is_null()) {
+    root_.erase(key);
+  } else {
+    root_[key] = std::move(normalized);
+  }
+}
+
+json TreeStore::Normalize(const json& value, std::int64_t nowMs) {
+  if (value.is_object()) {
+    if (value.size() == 1 && value.contains(".sv")) {
+      if (value[".sv"] == "timestamp") return nowMs;
+      throw DatabaseError(DatabaseErrorCode::InvalidValue, "Invalid server value: " + value.dump());
+    }
+    json out = json::object();
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      if (!IsValidKey(it.key())) {
+        throw DatabaseError(DatabaseErrorCode::InvalidValue, "Invalid key in value: \"" + it.key() + "\"");
+      }
+      json child = Normalize(it.value(), nowMs);
+      if (!child.is_null()) out[it.key()] = std::move(child);
+    }
+    return out.empty() ? json() : out;
+  }
+  if (value.is_array()) {
+    json out = json::object();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      json child = Normalize(value[i], nowMs);
+      if (!child.is_null()) out[std::to_string(i)] = std::move(child);
+    }
+    return out.empty() ? json() : out;
+  }
+  if (value.is_binary() || value.is_discarded()) {
+    throw DatabaseError(DatabaseErrorCode::InvalidValue, "Unsupported value type");
+  }
+  return value;
+}
+
+json TreeStore::Render(const json& stored) {
+  if (!stored.is_object()) return stored;
+  bool isArray = !stored.empty();
+  for (auto it = stored.begin(); isArray && it != stored.end(); ++it) {
+    auto index = IntegerKey(it.key());
+    isArray = index && *index >= 0 && static_cast<std::size_t>(*index) < stored.size();
+  }
+  if (isArray) {
+    json out = json::array();
+    for (std::size_t i = 0; i < stored.size(); ++i) out.push_back(Render(stored.at(std::to_string(i))));
+    return out;
+  }
+  json out = json::object();
+  for (auto it = stored.begin(); it != stored.end(); ++it) out[it.key()] = Render(it.value());
+  return out;
+}
+
+std::vector<std::pair<std::string, const json*>> TreeStore::OrderedChildren(const json& node) {
+  std::vector<std::pair<std::string, const json*>> children;
+  if (!node.is_object()) return children;
+  children.reserve(node.size());
+  for (auto it = node.begin(); it != node.end(); ++it) children.emplace_back(it.key(), &it.value());
+  std::stable_sort(children.begin(), children.end(),
+                   [](const auto& a, const auto& b) { return ChildKeyLess(a.first, b.first); });
+  return children;
+}
+
+namespace {
+
+const json& NullJson() {
+  static const json kNull;
+  return kNull;
+}
+
+const json& OrderValue(const QuerySpec& spec, const std::string& key, const json& child, json& keyHolder) {
+  switch (spec.orderBy) {
+    case QuerySpec::OrderBy::Key:
+      keyHolder = key;
+      return keyHolder;
+    case QuerySpec::OrderBy::Value:
+      return child;
+    case QuerySpec::OrderBy::Child: {
+      const json* node = &child;
+      for (const auto& k : spec.childPath) {
+        if (!node->is_object()) return NullJson();
+        auto it = node->find(k);
+        if (it == node->end()) return NullJson();
+        node = &*it;
+      }
+      return *node;
+    }
+  }
+  return NullJson();
+}
+
+int CompareForQuery(const QuerySpec& spec, const json& a, const json& b) {
+  if (spec.orderBy == QuerySpec::OrderBy::Key && a.is_string() && b.is_string()) {
+    const auto& x = a.get_ref<const std::string&>();
+    const auto& y = b.get_ref<const std::string&>();
+    if (x == y) return 0;
+    return ChildKeyLess(x, y) ? -1 : 1;
+  }
+  return CompareQueryValues(a, b);
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, const json*>> TreeStore::RunQuery(const json& node, const QuerySpec& spec) {
+  struct Entry {
+    std::string key;
+    const json* value;
+    json order;
+  };
+  std::vector<Entry> entries;
+  for (auto& [key, child] : OrderedChildren(node)) {
+    json holder;
+    json order = OrderValue(spec, key, *child, holder);
+    if (spec.equalTo && CompareForQuery(spec, order, *spec.equalTo) != 0) continue;
+    if (spec.startAt && CompareForQuery(spec, order, *spec.startAt) < 0) continue;
+    if (spec.endAt && CompareForQuery(spec, order, *spec.endAt) > 0) continue;
+    entries.push_back({key, child, std::move(order)});
+  }
+  // OrderedChildren already gives the key order, so a stable sort by value breaks ties by key.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [&](const Entry& a, const Entry& b) { return CompareForQuery(spec, a.order, b.order) < 0; });
+  std::size_t first = 0, last = entries.size();
+  if (spec.limitToFirst && static_cast<std::size_t>(std::max(0, *spec.limitToFirst)) < last) {
+    last = static_cast<std::size_t>(std::max(0, *spec.limitToFirst));
+  }
+  if (spec.limitToLast && static_cast<std::size_t>(std::max(0, *spec.limitToLast)) < last - first) {
+    first = last - static_cast<std::size_t>(std::max(0, *spec.limitToLast));
+  }
+  std::vector<std::pair<std::string, const json*>> out;
+  for (std::size_t i = first; i < last; ++i) out.emplace_back(std::move(entries[i].key), entries[i].value);
+  return out;
+}
+
+}  // namespace platform
