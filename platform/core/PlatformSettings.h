@@ -55,6 +55,11 @@ struct PlatformSettings {
   bool consentAutoAccept = true;       // "consentAutoAccept": headless answer of the consent form
   int eventMemoryCapacity = 200;       // "eventMemoryCapacity": events the sinks keep in memory
 
+  // Where the content pipeline puts the remote seed inside the built resources: <resources>/RemoteSeed
+  // (database.json and files/). The app passes it as the default seed folder.
+  static std::filesystem::path DefaultSeedDir(const std::filesystem::path& resourcesRoot) {
+    return resourcesRoot / "RemoteSeed";
+  }
   // The default server folder: $XDG_DATA_HOME/lorvane/server, else ~/.local/share/lorvane/server.
   static std::filesystem::path DefaultServerDir();
 
