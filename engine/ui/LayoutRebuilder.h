@@ -1,0 +1,24 @@
+#pragma once
+// Runs layout: sizes are gathered bottom-up (children before parents) and applied top-down, the
+// horizontal axis first, then the vertical one (which may depend on widths, as wrapped text does).
+// The engine's layout stage lays out every canvas each frame; controllers only move what their
+// result changed. ForceRebuildLayoutImmediate lays a subtree out at once and re-applies everything;
+// MarkLayoutForRebuild asks for that in the next layout stage (before the frame is drawn).
+#include "engine/scene/RectTransform.h"
+
+namespace engine {
+
+class LayoutRebuilder {
+ public:
+  static void ForceRebuildLayoutImmediate(RectTransform& layoutRoot);
+  static void MarkLayoutForRebuild(RectTransform& rect);
+  // The layout stage: every root canvas.
+  static void LayoutAll();
+  // True while a forced rebuild runs (controllers then apply even unchanged results).
+  static bool forcing();
+
+ private:
+  static void Rebuild(GameObject& root, bool force);
+};
+
+}  // namespace engine
