@@ -44,9 +44,10 @@ struct AppState {
   Event<bool> pauseChanged;
 };
 
+// Never destroyed: pool workers finishing at exit may still ask for folders.
 AppState& State() {
-  static AppState state;
-  return state;
+  static auto* state = new AppState();
+  return *state;
 }
 
 bool IsDeviceId(const std::string& text) {

@@ -217,17 +217,77 @@ DateTime DateTime::AddYears(int years) const {
   return AddMonths(years * 12);
 }
 
-std::string DateTime::ToIsoString() const {
+namespace {
+std::string ZoneText(const DateTime& d) {
+  if (d.Kind() == DateTimeKind::Utc) return "Z";
+  if (d.Kind() != DateTimeKind::Local) return {};
+  const int offset = OffsetAtLocal(*CurrentTimeSource(), d.Ticks());
+  const int a = offset < 0 ? -offset : offset;
+  return fmt::format("{}{:02}:{:02}", offset < 0 ? '-' : '+', a / 60, a % 60);
+}
+
+// The first `digits` of the 7-digit fraction; trimmed: without trailing zeros.
+std::string FractionText(std::int64_t fraction, int digits, bool trimmed) {
+  std::string text = fmt::format("{:07}", fraction).substr(0, static_cast<size_t>(digits));
+  if (trimmed) {
+    while (!text.empty() && text.back() == '0') text.pop_back();
+  }
+  return text;
+}
+}  // namespace
+
+std::string DateTime::ToIsoString(IsoFraction fraction) const {
   int y, m, d;
   Split(y, m, d);
-  std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}", y, m, d, Hour(), Minute(), Second(),
-                                ticks_ % TimeSpan::TicksPerSecond);
-  if (kind_ == DateTimeKind::Utc) {
-    out += 'Z';
-  } else if (kind_ == DateTimeKind::Local) {
-    const int offset = OffsetAtLocal(*CurrentTimeSource(), ticks_);
-    const int a = offset < 0 ? -offset : offset;
-    out += fmt::format("{}{:02}:{:02}", offset < 0 ? '-' : '+', a / 60, a % 60);
+  std::string out = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", y, m, d, Hour(), Minute(), Second());
+  const std::string digits = FractionText(ticks_ % TimeSpan::TicksPerSecond, 7, fraction == IsoFraction::Trimmed);
+  if (!digits.empty()) out += "." + digits;
+  return out + ZoneText(*this);
+}
+
+std::string DateTime::ToString(std::string_view format) const {
+  int y, mo, d;
+  Split(y, mo, d);
+  std::string out;
+  size_t i = 0;
+  while (i < format.size()) {
+    const char c = format[i];
+    size_t run = 1;
+    while (i + run < format.size() && format[i + run] == c) ++run;
+    switch (c) {
+      case 'y':
+        out += run >= 3 ? fmt::format("{:0{}}", y, run) : fmt::format("{:0{}}", y % 100, run);
+        break;
+      case 'M': out += fmt::format("{:0{}}", mo, run >= 2 ? 2 : 1); break;
+      case 'd': out += fmt::format("{:0{}}", d, run >= 2 ? 2 : 1); break;
+      case 'H': out += fmt::format("{:0{}}", Hour(), run >= 2 ? 2 : 1); break;
+      case 'h': out += fmt::format("{:0{}}", Hour() % 12 == 0 ? 12 : Hour() % 12, run >= 2 ? 2 : 1); break;
+      case 'm': out += fmt::format("{:0{}}", Minute(), run >= 2 ? 2 : 1); break;
+      case 's': out += fmt::format("{:0{}}", Second(), run >= 2 ? 2 : 1); break;
+      case 't': out += run >= 2 ? (Hour() < 12 ? "AM" : "PM") : (Hour() < 12 ? "A" : "P"); break;
+      case 'f':
+      case 'F': {
+        const std::string text = FractionText(ticks_ % TimeSpan::TicksPerSecond, static_cast<int>(run > 7 ? 7 : run), c == 'F');
+        if (text.empty() && !out.empty() && out.back() == '.') out.pop_back();  // "ss.FFF" of a whole second
+        out += text;
+        break;
+      }
+      case 'K': out += ZoneText(*this); run = 1; break;
+      case '\'':
+      case '"': {
+        const size_t close = format.find(c, i + 1);
+        const size_t end = close == std::string_view::npos ? format.size() : close;
+        out.append(format.substr(i + 1, end - i - 1));
+        run = (close == std::string_view::npos ? format.size() : close + 1) - i;
+        break;
+      }
+      case '\\':
+        if (i + 1 < format.size()) out += format[i + 1];
+        run = 2;
+        break;
+      default: out.append(run, c); break;
+    }
+    i += run;
   }
   return out;
 }

@@ -96,7 +96,15 @@ class DateTime {
 
   // ISO 8601 round-trip text, "2024-03-05T14:07:09.1234567" followed by "Z" for UTC, by the local
   // offset ("+02:00") for local time and by nothing for an unspecified kind.
-  std::string ToIsoString() const;
+  // With IsoFraction::Trimmed the fraction loses its trailing zeros, and the dot when it is zero
+  // ("2024-03-05T14:07:09Z", "2024-03-05T14:07:09.5Z"), as JSON writers usually put dates.
+  enum class IsoFraction { Full, Trimmed };
+  std::string ToIsoString(IsoFraction fraction = IsoFraction::Full) const;
+  // Culture-invariant custom format: yyyy yy MM M dd d HH H hh h mm m ss s tt, f..fffffff (fraction
+  // digits), F..FFFFFFF (the same without trailing zeros), K (zone: "Z", "+02:00" or nothing),
+  // 'quoted' or "quoted" literals and \x for a literal x; any other character stands for itself.
+  // ToString("dd_MM_yyyy") == "05_03_2024".
+  std::string ToString(std::string_view format) const;
   // Reads ISO 8601: "yyyy-MM-dd", optionally "THH:mm[:ss[.f{1,7}]]" (a space for the "T" is accepted),
   // optionally "Z" (gives UTC) or an offset "+hh:mm" / "+hhmm" / "+hh" (gives local time, converted
   // from that offset). No zone gives an unspecified kind. Anything else gives none.

@@ -107,6 +107,9 @@ TEST_F(DateTimeTest, IsoTextBothWays) {
   EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9, 123, DateTimeKind::Utc).ToIsoString(), "2024-03-05T14:07:09.1230000Z");
   EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9).ToIsoString(), "2024-03-05T14:07:09.0000000");
   EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Local).ToIsoString(), "2024-03-05T14:07:09.0000000+02:00");
+  EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9, DateTimeKind::Utc).ToIsoString(DateTime::IsoFraction::Trimmed),
+            "2024-03-05T14:07:09Z");
+  EXPECT_EQ(DateTime(2024, 3, 5, 14, 7, 9, 500).ToIsoString(DateTime::IsoFraction::Trimmed), "2024-03-05T14:07:09.5");
   source_->SetUtcOffsetMinutes(-330);
   EXPECT_EQ(DateTime(2024, 3, 5, DateTimeKind::Local).ToIsoString(), "2024-03-05T00:00:00.0000000-05:30");
   source_->SetUtcOffsetMinutes(120);
@@ -145,6 +148,25 @@ TEST_F(DateTimeTest, IsoTextBothWays) {
     EXPECT_EQ(back->Ticks(), d.Ticks());
     EXPECT_EQ(back->Kind(), kind);
   }
+}
+
+TEST_F(DateTimeTest, CustomFormats) {
+  const DateTime d(2024, 3, 5, 14, 7, 9, 120, DateTimeKind::Utc);
+  struct Case {
+    const char* format;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"dd_MM_yyyy", "05_03_2024"},
+      {"d/M/yy", "5/3/24"},
+      {"HH:mm:ss.fff", "14:07:09.120"},
+      {"h:mm tt", "2:07 PM"},
+      {"ss.FFF|ss.FFFFFFF", "09.12|09.12"},
+      {"yyyy-MM-dd'T'HH K", "2024-03-05T14 Z"},
+      {R"(\d\a\y d)", "day 5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(d.ToString(c.format), c.text) << c.format;
+  EXPECT_EQ(DateTime(2024, 3, 5, 0, 0, 9).ToString("h:ss.FF"), "12:09");
 }
 
 TEST(TimeSpanTest, ComponentsAndText) {

@@ -4,6 +4,8 @@
 #include "engine/core/TaskTimers.h"
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -14,6 +16,7 @@ namespace {
 
 struct QueueState {
   std::mutex mutex;
+  std::condition_variable posted;
   std::vector<UniqueFunction> work;
 };
 
@@ -34,8 +37,18 @@ std::atomic<std::thread::id>& MainId() {
 void MainThreadQueue::Post(UniqueFunction work) {
   if (!work) return;
   QueueState& q = Queue();
-  std::lock_guard lock(q.mutex);
-  q.work.push_back(std::move(work));
+  {
+    std::lock_guard lock(q.mutex);
+    q.work.push_back(std::move(work));
+  }
+  q.posted.notify_all();
+}
+
+bool MainThreadQueue::WaitForWork(double maxSeconds) {
+  QueueState& q = Queue();
+  std::unique_lock lock(q.mutex);
+  return q.posted.wait_for(lock, std::chrono::duration<double>(maxSeconds > 0 ? maxSeconds : 0),
+                           [&] { return !q.work.empty(); });
 }
 
 std::size_t MainThreadQueue::Drain() {
@@ -59,13 +72,18 @@ std::size_t MainThreadQueue::Drain() {
 }
 
 void MainThreadQueue::Clear() {
-  std::vector<UniqueFunction> dropped;
-  {
-    QueueState& q = Queue();
-    std::lock_guard lock(q.mutex);
-    dropped.swap(q.work);
+  // Dropping work may release coroutines whose tasks end cancelled and post again; a few rounds
+  // empty the queue of those too.
+  for (int round = 0; round < 16; ++round) {
+    std::vector<UniqueFunction> dropped;
+    {
+      QueueState& q = Queue();
+      std::lock_guard lock(q.mutex);
+      dropped.swap(q.work);
+    }
+    if (dropped.empty()) return;
+    dropped.clear();  // outside the lock
   }
-  // Destroyed outside the lock: dropping work may release coroutines that post again.
 }
 
 std::size_t MainThreadQueue::PendingCount() {

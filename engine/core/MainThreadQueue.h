@@ -23,6 +23,11 @@ class MainThreadQueue {
   // Drops posted work without running it (between tests).
   static void Clear();
   static std::size_t PendingCount();
+  // Blocks the main thread until work is posted or `maxSeconds` of real time pass; true when work is
+  // waiting. For tests and tools that pump the queue until a worker's result arrives:
+  //   while (!task.IsCompleted()) { MainThreadQueue::WaitForWork(); MainThreadQueue::Drain(); }
+  // Timers (time-outs, delays) do not wake it: they follow the time source, not posted work.
+  static bool WaitForWork(double maxSeconds = 30);
 };
 
 // True on the main thread: the thread that started the process, or the one MarkMainThread named.

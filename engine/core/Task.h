@@ -213,7 +213,7 @@ class Task {
             };
           return [owner = std::move(owner)]() mutable { owner.Resume(); };
         } else {
-          // Another coroutine type owns its own frame; only resume it.
+          // Another coroutine type owns its own frame; only resume it (it must outlive the wait).
           std::coroutine_handle<> plain = h;
           if (onMain) return [plain] { MainThreadQueue::Post([plain] { plain.resume(); }); };
           return [plain] { plain.resume(); };

@@ -171,6 +171,21 @@ TEST_F(TaskTest, DroppedContinuationFreesTheFrameAndCancelsItsTask) {
   EXPECT_TRUE(task.IsCanceled());
 }
 
+Task<std::thread::id> AwaitPoolWork() {
+  const int v = co_await Task<int>::Run([] { return 5; });
+  EXPECT_EQ(v, 5);
+  co_return std::this_thread::get_id();
+}
+
+TEST_F(TaskTest, CoroutineAwaitingPoolWorkOnTheMainThreadResumesThere) {
+  Task<std::thread::id> task = AwaitPoolWork();
+  while (!task.IsCompleted()) {
+    ASSERT_TRUE(MainThreadQueue::WaitForWork());
+    MainThreadQueue::Drain();
+  }
+  EXPECT_EQ(task.Result(), std::this_thread::get_id());
+}
+
 TEST_F(TaskTest, RunUsesThePoolAndContinueWithFollows) {
   Task<std::thread::id> where = Task<std::thread::id>::Run([] { return std::this_thread::get_id(); });
   where.Wait();

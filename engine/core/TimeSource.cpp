@@ -70,13 +70,14 @@ void ManualTimeSource::SetUtcOffsetMinutes(int minutes) {
 }
 
 namespace {
+// Never destroyed: pool workers finishing at exit may still read the clock.
 std::mutex& SourceMutex() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex();
+  return *m;
 }
 std::shared_ptr<TimeSource>& SourceSlot() {
-  static std::shared_ptr<TimeSource> source = std::make_shared<RealTimeSource>();
-  return source;
+  static auto* source = new std::shared_ptr<TimeSource>(std::make_shared<RealTimeSource>());
+  return *source;
 }
 }  // namespace
 

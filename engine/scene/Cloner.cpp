@@ -1,9 +1,10 @@
 #include "engine/scene/Cloner.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/MainThreadGuard.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ReadableTypeName.h"
 
-#include <typeinfo>
 
 namespace engine {
 
@@ -45,7 +46,7 @@ GameObject* Cloner::CopyTree(const GameObject& source, GameObject& parent, Map& 
     if (c == source.transform_ || c->destroying_) continue;
     std::unique_ptr<Component> twin = slot.clone(*c);
     if (!twin) {
-      Log::Error("A {} on \"{}\" cannot be copied; the clone goes without it", typeid(*c).name(), source.name_);
+      Log::Error("A {} on \"{}\" cannot be copied; the clone goes without it", detail::ReadableTypeName(*c), source.name_);
       continue;
     }
     map[c] = twin.get();
@@ -59,6 +60,7 @@ GameObject* Cloner::CopyTree(const GameObject& source, GameObject& parent, Map& 
 
 GameObject* Cloner::Clone(const GameObject& original, GameObject* parent, bool worldPositionStays,
                           const Object* find, Object** found) {
+  detail::RequireMainThread("Instantiate");
   Scene& scene = parent ? *parent->scene_ : *original.scene_;
   auto holder = MakeHolder(scene);
   Map map;
@@ -80,6 +82,7 @@ GameObject* Cloner::Clone(const GameObject& original, GameObject* parent, bool w
 }
 
 GameObject* Cloner::Build(Scene& scene, GameObject* parent, const std::function<GameObject*(GameObject&)>& build) {
+  detail::RequireMainThread("Prefab::Instantiate");
   auto holder = MakeHolder(scene);
   GameObject* made = build(*holder);
   std::vector<GameObject*> built = holder->GetChildren();

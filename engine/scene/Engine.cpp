@@ -1,8 +1,10 @@
 #include "engine/scene/Engine.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
+#include "engine/scene/MainThreadGuard.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -14,9 +16,15 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine() : previous_(current) { current = this; }
+Engine::Engine() : previous_(current) {
+  current = this;
+  pauseListener_ = Application::pauseChanged().Add([](bool paused) {
+    if (Scene* scene = Scene::Current()) scene->SendApplicationPause(paused);
+  });
+}
 
 Engine::~Engine() {
+  Application::pauseChanged().Remove(pauseListener_);
   if (current == this) current = previous_;
 }
 
@@ -49,6 +57,7 @@ void Engine::RunStage(FrameStage stage) {
 }
 
 void Engine::Tick() {
+  detail::RequireMainThread("Engine::Tick");
   ++frames_;
   Time::BeginFrame();
   Scene* scene = Scene::Current();
@@ -72,10 +81,8 @@ void Engine::Tick() {
   std::erase_if(systems_, [](const System& s) { return !s.run; });
 }
 
-void Engine::SetPaused(bool paused) {
-  if (paused_ == paused) return;
-  paused_ = paused;
-  if (Scene* scene = Scene::Current()) scene->SendApplicationPause(paused);
-}
+bool Engine::paused() const { return Application::isPaused(); }
+
+void Engine::SetPaused(bool paused) { Application::SetPaused(paused); }
 
 }  // namespace engine

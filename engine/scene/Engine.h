@@ -5,9 +5,11 @@
 //   (Tweens systems) -> LateUpdate -> layout (Layout systems) -> render (Render systems) ->
 //   end-of-frame routines -> deferred destroys.
 // Input, tweening, layout and rendering live elsewhere and register a system for their stage.
-// Pause and resume reach the OnApplicationPause of every active behaviour.
+// Application pause and resume (Application::SetPaused) reach the OnApplicationPause of every
+// active behaviour of the current scene.
 //
 // Main thread only. There is at most one current engine (the latest made).
+#include "engine/core/Event.h"
 #include "engine/scene/FrameStage.h"
 
 #include <cstdint>
@@ -37,8 +39,9 @@ class Engine {
   SystemId AddSystem(FrameStage stage, std::function<void()> system);
   void RemoveSystem(SystemId id);
 
-  bool paused() const { return paused_; }
-  // Pauses or resumes the application: OnApplicationPause(paused) of every active behaviour.
+  bool paused() const;
+  // Pauses or resumes the application (Application::SetPaused): OnApplicationPause(paused) of every
+  // active behaviour.
   void SetPaused(bool paused);
 
   std::uint64_t frames() const { return frames_; }
@@ -53,7 +56,7 @@ class Engine {
 
   std::vector<System> systems_;
   SystemId nextId_ = 1;
-  bool paused_ = false;
+  EventHandle pauseListener_;
   std::uint64_t frames_ = 0;
   Engine* previous_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Lifecycle.h"
+#include "engine/scene/MainThreadGuard.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, GameObject* parent) {
+  detail::RequireMainThread("GameObject::Create");
   Scene* scene = parent ? parent->scene_ : Scene::Current();
   if (!scene) throw std::logic_error("GameObject::Create needs a current scene");
   return CreateIn(*scene, std::move(name), parent);
@@ -98,6 +100,7 @@ bool GameObject::Reparent(GameObject* parent) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  detail::RequireMainThread("SetParent");
   if (parent == parent_) {
     SetAsLastSibling();
     return;
@@ -136,6 +139,7 @@ bool GameObject::IsDestroying() const {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component, Cloner_ clone) {
+  detail::RequireMainThread("AddComponent");
   Component* raw = component.get();
   raw->gameObject_ = this;
   slots_.push_back({std::move(component), clone});
@@ -148,6 +152,7 @@ void GameObject::RemoveComponent(Component* component) {
 }
 
 void GameObject::SetActive(bool active) {
+  detail::RequireMainThread("SetActive");
   if (activeSelf_ == active) return;
   activeSelf_ = active;
   RefreshActive();
@@ -187,6 +192,7 @@ void GameObject::StopRoutinesInTree() {
 }
 
 void Destroy(GameObject* object) {
+  detail::RequireMainThread("Destroy");
   if (!object || object->destroyRequested_) return;
   object->destroyRequested_ = true;
   object->StopRoutinesInTree();
@@ -194,6 +200,7 @@ void Destroy(GameObject* object) {
 }
 
 void Destroy(Component* component) {
+  detail::RequireMainThread("Destroy");
   if (!component || component->destroying_ || !component->gameObject_) return;
   if (component == &component->gameObject().transform()) {
     Log::Error("The RectTransform of \"{}\" goes only with its object", component->name());

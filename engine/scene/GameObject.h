@@ -2,9 +2,11 @@
 // A node of the scene: name, tag, layer, active flag, ordered children, one RectTransform and any
 // number of components. Objects are owned by their parent (or by the scene as roots); everything
 // else holds engine::Ref. Activation and destruction run the component lifecycle (see Behaviour.h).
+#include "engine/core/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/ReadableTypeName.h"
 
 #include <cstddef>
 #include <memory>
@@ -156,7 +158,10 @@ std::unique_ptr<Component> GameObject::CloneAs(const Component& original) {
   if constexpr (std::is_copy_constructible_v<T>) {
     return std::make_unique<T>(static_cast<const T&>(original));
   } else if constexpr (std::is_default_constructible_v<T>) {
-    return std::make_unique<T>();  // not copyable: the copy starts from its defaults
+    // Not copyable: the copy starts from its defaults, and the author hears of it.
+    Log::Warning("{} cannot be copied; the clone on \"{}\" starts from its defaults", detail::ReadableTypeName(original),
+                 original.name());
+    return std::make_unique<T>();
   } else {
     return nullptr;
   }

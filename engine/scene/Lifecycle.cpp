@@ -2,34 +2,23 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/ReadableTypeName.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <exception>
-#include <memory>
 #include <string>
-#include <typeinfo>
 
 namespace engine {
 
 namespace {
-
-std::string TypeName(const Component& c) {
-  const char* mangled = typeid(c).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  return status == 0 && plain ? plain.get() : mangled;
-}
 
 template <typename F>
 void Guard(Behaviour& b, const char* hook, F&& call) {
   try {
     call();
   } catch (const std::exception& e) {
-    Log::Error("{} of {} on \"{}\" failed: {}", hook, TypeName(b), b.name(), e.what());
+    Log::Error("{} of {} on \"{}\" failed: {}", hook, detail::ReadableTypeName(b), b.name(), e.what());
   } catch (...) {
-    Log::Error("{} of {} on \"{}\" failed with an unknown error", hook, TypeName(b), b.name());
+    Log::Error("{} of {} on \"{}\" failed with an unknown error", hook, detail::ReadableTypeName(b), b.name());
   }
 }
 

@@ -3,6 +3,8 @@
 // root. Instantiate runs the builder away from the live scene and then places the result under the
 // real parent, so the hierarchy's Awake/OnEnable run after the builder has wired every field, as
 // they would for a loaded asset. Copyable, so components can hold prefabs as fields.
+// (A builder called directly under an active parent runs each Awake inside its AddComponent, before
+// the builder has set the fields; build through a Prefab, or under an inactive parent, to avoid that.)
 #include "engine/scene/GameObject.h"
 
 #include <functional>

@@ -13,6 +13,8 @@
 //   }
 //   behaviour.StartRoutine(Blink(light));
 //
+// A coroutine lambda must not capture (its captures die with the lambda object before the routine
+// resumes): pass what it needs as parameters, which live in the routine's frame.
 // A Routine has one owner (move-only). It does nothing until started (or awaited by a running
 // routine); destroying it stops it. Main thread only, like the scene.
 #include "engine/scene/Waits.h"

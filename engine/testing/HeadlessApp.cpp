@@ -1,6 +1,9 @@
 #include "engine/testing/HeadlessApp.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/MemoryPreferenceStore.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
 #include "engine/input/PointerGesture.h"
@@ -32,8 +35,10 @@ HeadlessApp::HeadlessApp(Options options) : options_(options) {
   root_ = MakeTempFolder();
   persistentData_ = root_ / "persistent";
   data_ = root_ / "data";
-  std::filesystem::create_directories(persistentData_);
-  std::filesystem::create_directories(data_);
+  streamingAssets_ = root_ / "streaming";
+  for (const auto& folder : {persistentData_, data_, streamingAssets_}) std::filesystem::create_directories(folder);
+  Application::Configure({persistentData_, streamingAssets_, data_, true});
+  SetPreferences(std::make_unique<MemoryPreferenceStore>());
   clock_ = std::make_shared<ManualTimeSource>();
   SetTimeSource(clock_);
   Time::Reset();
@@ -50,6 +55,7 @@ HeadlessApp::~HeadlessApp() {
   scene_.reset();
   Scene::SetCurrent(previousScene_);
   ResetProcessState();
+  SetPreferences(std::make_unique<MemoryPreferenceStore>());
   log_.reset();
   SetTimeSource(nullptr);
   Time::Reset();

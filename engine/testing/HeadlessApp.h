@@ -1,6 +1,7 @@
 #pragma once
 // A whole engine for scene tests, without a window: a manual time source, a fresh scene and engine,
-// temporary persistent-data and data folders (removed at the end), and a capture of the log.
+// in-memory preferences, temporary persistent-data, streaming-assets and data folders (removed at
+// the end) configured as the Application's, and a capture of the log.
 // Build objects in scene(), then Step(frames) or AdvanceTime(seconds) and assert on what happened.
 // Destroying the app destroys the scene (OnDisable/OnDestroy run) and resets the process's state,
 // so the next test starts clean.
@@ -38,6 +39,7 @@ class HeadlessApp {
   LogCapture& log() { return *log_; }
   const std::filesystem::path& persistentDataPath() const { return persistentData_; }
   const std::filesystem::path& dataPath() const { return data_; }
+  const std::filesystem::path& streamingAssetsPath() const { return streamingAssets_; }
   double frameSeconds() const { return options_.frameSeconds; }
 
   // Runs `frames` frames, the clock moving one frame length before each.
@@ -56,6 +58,7 @@ class HeadlessApp {
   std::filesystem::path root_;
   std::filesystem::path persistentData_;
   std::filesystem::path data_;
+  std::filesystem::path streamingAssets_;
   std::shared_ptr<ManualTimeSource> clock_;
   std::unique_ptr<LogCapture> log_;
   Scene* previousScene_ = nullptr;

@@ -66,8 +66,10 @@ Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> fn) {
 void Sequence::Apply(float t, int /*loopIndex*/) {
     const int loop = loops_ < 0 ? completedLoops_ : std::min(completedLoops_, loops_ - 1);
     if (lastLoop_ >= 0 && loop != lastLoop_ && loopType_ != LoopType::Yoyo) {
-        // A new pass: finish the one that was left (callbacks it skipped included), then rewind.
+        // A new pass: finish the one that was left (callbacks it skipped included), rewind every
+        // tween to its start from the last to the first, then play forward again.
         Step(timeline_);
+        Step(0.0f);
         lastTime_ = -1.0f;
     }
     lastLoop_ = loop;
@@ -81,9 +83,10 @@ void Sequence::Step(float time) {
     auto stepItem = [&](Item& item) {
         if (item.tween) {
             if (!item.tween->IsActive()) return;
-            if (time >= item.position || item.tween->HasStarted()) {
-                const float local = std::clamp(time - item.position, 0.0f, item.tween->FullDuration());
-                item.tween->Goto(local);
+            // Before its place a tween is left alone, except to bring it back to its start once.
+            const bool reached = time >= item.position;
+            if (reached || (item.tween->HasStarted() && item.tween->Elapsed() > 0.0f)) {
+                item.tween->Goto(std::clamp(time - item.position, 0.0f, item.tween->FullDuration()));
             }
         } else if (forward && item.callback && previous < item.position && item.position <= time) {
             Invoke(item.callback);

@@ -72,14 +72,19 @@ TEST_F(SequenceTest, KillingTheSequenceKillsItsTweensAndCompletingRunsThemToTheE
 TEST_F(SequenceTest, RestartLoopsReplayTheTimelineAndItsCallbacks) {
     int calls = 0;
     auto s = Tweens::NewSequence();
-    s->Append(Linear(a, 1.0f, 1.0f)).AppendCallback([&] { ++calls; }).SetLoops(3);
+    // Two legs of one value: the second starts where the first ended.
+    s->Append(Linear(a, 10.0f, 1.0f)).Append(Linear(a, 20.0f, 1.0f)).AppendCallback([&] { ++calls; }).SetLoops(3);
     Frame(0.5f);
-    Frame(1.0f);  // 1.5: second pass half way
-    EXPECT_FLOAT_EQ(a, 0.5f);
+    EXPECT_FLOAT_EQ(a, 5.0f);
+    Frame(1.0f);
+    EXPECT_FLOAT_EQ(a, 15.0f);
+    Frame(1.0f);  // 2.5: the second pass, half way through its first leg
+    EXPECT_FLOAT_EQ(a, 5.0f);
     EXPECT_EQ(calls, 1);
-    Frame(5.0f);
-    EXPECT_FLOAT_EQ(a, 1.0f);
+    Frame(10.0f);
+    EXPECT_FLOAT_EQ(a, 20.0f);
     EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(s->IsActive());
 }
 
 }  // namespace

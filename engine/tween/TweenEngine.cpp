@@ -4,6 +4,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 
@@ -15,7 +16,23 @@ std::vector<std::shared_ptr<Tween>>& TweenEngine::Active() {
     return active;
 }
 
+// Makes sure the current engine steps the tweens in its tween stage. The system's token dies with the
+// engine's list of systems, so a new engine (even at the same address) gets the system again.
+void TweenEngine::Install() {
+    static Engine* installedOn = nullptr;
+    static std::weak_ptr<int> token;
+    Engine* engine = Engine::Current();
+    if (!engine || (engine == installedOn && !token.expired())) return;
+    auto alive = std::make_shared<int>(0);
+    token = alive;
+    installedOn = engine;
+    engine->AddSystem(FrameStage::Tweens, [alive, engine] {
+        if (Engine::Current() == engine) Tick();
+    });
+}
+
 std::shared_ptr<Tween> TweenEngine::Add(std::shared_ptr<Tween> tween) {
+    Install();
     if (tween && tween->IsActive() && !tween->IsNested()) {
         auto& active = Active();
         if (std::find(active.begin(), active.end(), tween) == active.end()) active.push_back(tween);

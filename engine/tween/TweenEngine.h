@@ -1,6 +1,7 @@
 // The process-wide set of running tweens, stepped once per frame (the engine's tween stage, after
 // Update and the routines). Tweens made while a step runs are first stepped in the next frame.
-// Nested tweens belong to their sequence and are not listed here. Main thread only.
+// Nested tweens belong to their sequence and are not listed here. The current Engine steps them in its
+// tween stage (registered on first use). Main thread only.
 #pragma once
 
 #include <memory>
@@ -34,6 +35,9 @@ public:
     static bool IsTweening(const void* target);
     static std::vector<std::shared_ptr<Tween>> TweensOf(const void* target);
     static int ActiveCount();
+    // Registers the stepping with the current Engine's tween stage (done by Add; the app may call it
+    // at start-up).
+    static void Install();
 
 private:
     static std::vector<std::shared_ptr<Tween>>& Active();

@@ -8,6 +8,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Random.h"
+#include "game/core/CommonExt.h"
+
 
 namespace {
 
@@ -93,6 +96,16 @@ TEST(EnumerableExtensionsTest, ShuffledCallsInQuickSuccessionDiffer) {
   for (int i = 0; i < 32; ++i) input[static_cast<std::size_t>(i)] = i;
   // With entropy seeding, 32! orders make two equal results practically impossible.
   EXPECT_NE(EnumerableExtensions::Shuffled(input), EnumerableExtensions::Shuffled(input));
+}
+
+TEST(CommonExtTest, RangeDrawsFromTheEngineGeneratorNotTheArgument) {
+  RandomGenerator one(1), two(2);
+  engine::Random::Seed(99);
+  const int i1 = CommonExt::Range(one, 0, 1000000);
+  const float f1 = CommonExt::Range(one, 0.0f, 1.0f);
+  engine::Random::Seed(99);
+  EXPECT_EQ(CommonExt::Range(two, 0, 1000000), i1);
+  EXPECT_EQ(CommonExt::Range(two, 0.0f, 1.0f), f1);
 }
 
 }  // namespace

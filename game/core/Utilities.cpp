@@ -1,10 +1,12 @@
 #include "game/core/Utilities.h"
 
+#include <cmath>
 #include <deque>
 #include <system_error>
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "engine/scene/GameObject.h"
 #include "game/core/Common.h"
 
 namespace fs = std::filesystem;
@@ -78,6 +80,31 @@ int Utilities::GCD(int a, int b) {
     if (a % n == 0 && b % n == 0) return n;
   }
   return 1;
+}
+
+engine::Vector2 Utilities::Rotate(engine::Vector2 v, float degrees) {
+  const float theta = degrees * 0.017453292f;
+  const float c = std::cos(theta), sn = std::sin(theta);
+  return {v.x * c - v.y * sn, v.x * sn + v.y * c};
+}
+
+void Utilities::SetLayer(engine::GameObject& object, int layer, bool applyToChildren) {
+  object.SetLayer(layer);
+  if (!applyToChildren) return;
+  for (engine::GameObject* child : object.GetChildren()) SetLayer(*child, layer, true);
+}
+
+void Utilities::DestroyAllChildren(engine::GameObject& parent) {
+  const auto children = parent.GetChildren();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) engine::Destroy(*it);
+}
+
+std::shared_ptr<engine::Texture> Utilities::CreateTexture(int width, int height, engine::Color colour) {
+  auto texture = engine::Texture::Create(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) texture->SetPixel(x, y, colour);
+  }
+  return texture;
 }
 
 std::vector<std::vector<std::string>> Utilities::ParseCSVFile(std::string_view fileContents,

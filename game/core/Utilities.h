@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Vector2.h"
+
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+class GameObject;
+}
 
 class Utilities {
  public:
@@ -37,6 +46,17 @@ class Utilities {
 
   // The greatest common divisor by counting down from min(a, b) to 2; 1 when none divides both.
   static int GCD(int a, int b);
+
+  // v turned counter-clockwise by `degrees`.
+  static engine::Vector2 Rotate(engine::Vector2 v, float degrees);
+
+  // Sets the object's layer; with applyToChildren also of every descendant, depth first.
+  static void SetLayer(engine::GameObject& object, int layer, bool applyToChildren);
+  // Destroys every child object of the parent, last child first.
+  static void DestroyAllChildren(engine::GameObject& parent);
+
+  // A new width x height picture with every pixel set to the colour.
+  static std::shared_ptr<engine::Texture> CreateTexture(int width, int height, engine::Color colour);
 
   // The text split at every line feed, each line split at every one of the delimiter characters.
   // Empty lines and fields stay, carriage returns stay inside the fields, there is no quoting.

@@ -1,0 +1,29 @@
+#pragma once
+// The lorvane executable's main loop: sets up the preferences, the scene and the engine, then runs
+// frames until the frame count is reached or the application asks to quit. Headless runs step a
+// manual clock by one frame of the target frame rate per frame, so they are as fast as the machine
+// allows and give the same frames every time; other runs follow the real clock.
+#include "app/AppOptions.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace lorvane {
+
+class App {
+ public:
+  explicit App(AppOptions options);
+  // Runs the loop; returns the process exit code.
+  int Run();
+
+ private:
+  void OpenPreferences();
+  bool KeepRunning(int frame) const;
+  void RunHeadless(engine::Engine& engine);
+  void RunRealtime(engine::Engine& engine);
+  static double FrameRate();
+  AppOptions options_;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,26 @@
+#pragma once
+// The change journal: the latest value of every remotely saved key written since cloud save last
+// drained it, grouped by kind and keyed by the full stored key. Not a history: a second write of a
+// key replaces its entry. Deletions are not journaled.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "game/services/Score.h"
+
+class ChangeTrack {
+ public:
+  std::map<std::string, bool> Booleans;
+  std::map<std::string, std::int32_t> Integers;  // enumerations too, as their numbers
+  std::map<std::string, std::int64_t> Longs;
+  std::map<std::string, std::string> Strings;
+  std::map<std::string, float> Floats;
+  std::map<std::string, engine::DateTime> Dates;  // as written, kind included
+  std::map<std::string, Score> Scores;
+
+  bool Empty() const {
+    return Booleans.empty() && Integers.empty() && Longs.empty() && Strings.empty() && Floats.empty() &&
+           Dates.empty() && Scores.empty();
+  }
+};
