@@ -97,7 +97,7 @@ int App::RunScript(engine::Engine& engine) {
   auto clock = std::make_shared<engine::ManualTimeSource>();
   engine::SetTimeSource(clock);
   engine::Time::Reset();
-  AutomationDriver driver(engine, clock, options_.screenshotDir);
+  AutomationDriver driver(engine, *clock, options_.screenshotDir);
   if (options_.script == "-") return driver.Run(std::cin);
   std::ifstream file(options_.script);
   if (!file) {

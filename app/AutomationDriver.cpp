@@ -49,12 +49,11 @@ engine::Vector2 ToScreen(double x, double y) {
 
 }  // namespace
 
-AutomationDriver::AutomationDriver(engine::Engine& engine, std::shared_ptr<engine::ManualTimeSource> clock,
-                                   std::filesystem::path outputDir)
-    : engine_(engine), clock_(std::move(clock)), outputDir_(std::move(outputDir)) {}
+AutomationDriver::AutomationDriver(engine::Engine& engine, engine::ManualTimeSource& clock, std::filesystem::path outputDir)
+    : engine_(engine), clock_(clock), outputDir_(std::move(outputDir)) {}
 
 void AutomationDriver::Frame() {
-  clock_->Advance(kFrameSeconds);
+  clock_.Advance(kFrameSeconds);
   engine_.Tick();
 }
 
@@ -104,7 +103,7 @@ int AutomationDriver::Run(std::istream& script) {
         if (seconds < 0 || seconds > 1e5) throw ScriptError("bad time: " + words[1]);
         while (seconds > 1e-9) {
           const double step = std::min(seconds, kFrameSeconds);
-          clock_->Advance(step);
+          clock_.Advance(step);
           engine_.Tick();
           seconds -= step;
         }

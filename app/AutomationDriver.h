@@ -14,7 +14,6 @@
 // An unknown command or a bad argument stops the run with the line number (exit code 2).
 #include <filesystem>
 #include <istream>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -26,8 +25,7 @@ namespace lorvane {
 
 class AutomationDriver {
  public:
-  AutomationDriver(engine::Engine& engine, std::shared_ptr<engine::ManualTimeSource> clock,
-                   std::filesystem::path outputDir);
+  AutomationDriver(engine::Engine& engine, engine::ManualTimeSource& clock, std::filesystem::path outputDir);
 
   // Returns the process exit code: 0 when the script ran to its end or quit, 2 on a script error,
   // 1 when an output file could not be written.
@@ -41,7 +39,7 @@ class AutomationDriver {
   bool Dump(const std::string& name);
 
   engine::Engine& engine_;
-  std::shared_ptr<engine::ManualTimeSource> clock_;
+  engine::ManualTimeSource& clock_;
   std::filesystem::path outputDir_;
 };
 

@@ -27,20 +27,20 @@ std::string TypeName(const engine::Component& c) {
 
 }  // namespace
 
-nlohmann::json DumpObject(engine::GameObject& object) {
-  nlohmann::json j;
+nlohmann::ordered_json DumpObject(engine::GameObject& object) {
+  nlohmann::ordered_json j;
   j["name"] = object.name();
   j["activeSelf"] = object.activeSelf();
   j["activeInHierarchy"] = object.activeInHierarchy();
   const engine::Rect r = object.transform().worldRect();
   j["rect"] = {{"x", r.x}, {"y", r.y}, {"width", r.width}, {"height", r.height}};
-  nlohmann::json components = nlohmann::json::array();
+  nlohmann::ordered_json components = nlohmann::ordered_json::array();
   for (engine::Component* c : object.GetComponents<engine::Component>()) components.push_back(TypeName(*c));
   j["components"] = components;
   if (auto* field = object.GetComponent<engine::InputField>()) j["text"] = field->text();
   else if (auto* text = object.GetComponent<engine::Text>()) j["text"] = text->text();
   if (auto* s = object.GetComponent<engine::Selectable>()) j["interactable"] = s->IsInteractable();
-  nlohmann::json children = nlohmann::json::array();
+  nlohmann::ordered_json children = nlohmann::ordered_json::array();
   for (engine::GameObject* child : object.GetChildren()) {
     if (!child->IsDestroying()) children.push_back(DumpObject(*child));
   }
@@ -48,12 +48,12 @@ nlohmann::json DumpObject(engine::GameObject& object) {
   return j;
 }
 
-nlohmann::json DumpScene(engine::Scene& scene) {
-  nlohmann::json roots = nlohmann::json::array();
+nlohmann::ordered_json DumpScene(engine::Scene& scene) {
+  nlohmann::ordered_json roots = nlohmann::ordered_json::array();
   for (engine::GameObject* root : scene.roots()) {
     if (!root->IsDestroying()) roots.push_back(DumpObject(*root));
   }
-  return nlohmann::json{{"scene", scene.name()}, {"roots", roots}};
+  return nlohmann::ordered_json{{"scene", scene.name()}, {"roots", roots}};
 }
 
 }  // namespace lorvane

@@ -10,7 +10,7 @@ class Scene;
 
 namespace lorvane {
 
-nlohmann::json DumpObject(engine::GameObject& object);
-nlohmann::json DumpScene(engine::Scene& scene);
+nlohmann::ordered_json DumpObject(engine::GameObject& object);
+nlohmann::ordered_json DumpScene(engine::Scene& scene);
 
 }  // namespace lorvane
