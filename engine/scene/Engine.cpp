@@ -58,6 +58,15 @@ void Engine::RunStage(FrameStage stage) {
 
 void Engine::Tick() {
   detail::RequireMainThread("Engine::Tick");
+  if (ticking_) {
+    Log::Error("Engine::Tick was called from inside a frame; the nested frame is skipped");
+    return;
+  }
+  ticking_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{ticking_};
   ++frames_;
   Time::BeginFrame();
   Scene* scene = Scene::Current();

@@ -31,7 +31,8 @@ class Engine {
 
   static Engine* Current();
 
-  // Runs one frame on the current scene (the scene stages are skipped when there is none).
+  // Runs one frame on the current scene (the scene stages are skipped when there is none). A Tick
+  // from inside a frame (a hook or system) is refused with an error in the log.
   void Tick();
 
   // Adds a system to a stage; systems of a stage run in the order they were added. A system that
@@ -58,6 +59,7 @@ class Engine {
   SystemId nextId_ = 1;
   EventHandle pauseListener_;
   std::uint64_t frames_ = 0;
+  bool ticking_ = false;
   Engine* previous_ = nullptr;
 };
 

@@ -101,10 +101,7 @@ bool GameObject::Reparent(GameObject* parent) {
 
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   detail::RequireMainThread("SetParent");
-  if (parent == parent_) {
-    SetAsLastSibling();
-    return;
-  }
+  if (parent == parent_) return;  // same parent: place and order stay
   auto placement = transform_->CaptureWorld();
   if (!Reparent(parent)) return;
   if (worldPositionStays) transform_->RestoreWorld(placement);

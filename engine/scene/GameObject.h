@@ -56,7 +56,7 @@ class GameObject final : public Object {
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
-  // Moves the object under `parent` (none: a root), as its last child. With worldPositionStays the
+  // Moves the object under `parent` (none: a root), as its last child (its own parent: no change). With worldPositionStays the
   // world position, rotation, scale and rectangle size are kept; without, the local values are.
   // Making an object its own descendant is refused with an error in the log.
   void SetParent(GameObject* parent, bool worldPositionStays = true);

@@ -9,8 +9,14 @@
 #include "game/core/SingletonComponent.h"
 
 namespace singleton_test {
-class Service : public BrindleSingleton<Service> {};
-class Screen : public SingletonComponent<Screen> {};
+class Service : public BrindleSingleton<Service> {
+ public:
+  static constexpr const char* kFullName = "singleton_test::Service";
+};
+class Screen : public SingletonComponent<Screen> {
+ public:
+  static constexpr const char* kFullName = "singleton_test::Screen";
+};
 }  // namespace singleton_test
 
 namespace {
@@ -36,9 +42,9 @@ class SingletonRegistrationTest : public ::testing::Test {
     for (const auto& line : app.log().Lines()) n += line.level == LogLevel::Warning && line.text == text;
     return n;
   }
-  const std::string alreadySet = "[SingletonComponent] Instance already set for type " + TypeName::Of<T>();
+  const std::string alreadySet = std::string("[SingletonComponent] Instance already set for type ") + T::kFullName;
   const std::string nullInstance =
-      "[SingletonComponent] Returning null instance for component of type " + TypeName::Of<T>() + ".";
+      std::string("[SingletonComponent] Returning null instance for component of type ") + T::kFullName + ".";
   engine::testing::HeadlessApp app;
 };
 

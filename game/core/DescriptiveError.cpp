@@ -5,8 +5,8 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
-#include "game/core/ICrashReporterSink.h"
 #include "game/core/TypeName.h"
+#include "platform/Services.h"
 
 std::string DescriptiveError::TextOf(const std::exception_ptr& ex) {
   if (!ex) return "no exception";
@@ -41,7 +41,7 @@ void DescriptiveError::Log(std::exception_ptr ex, std::string_view extra) noexce
     const DescriptiveError error(std::move(ex), std::string(extra));
     const std::string text = error.ToString();
     engine::Log::Error(text);
-    if (auto sink = ICrashReporterSink::Current()) sink->RecordNonFatal("DescriptiveError", text);
+    if (auto services = platform::Services::Current()) services->Crashes().RecordNonFatal("DescriptiveError", text);
   } catch (...) {
     try {
       engine::Log::Error(TextOf(std::current_exception()));

@@ -1,7 +1,8 @@
 #pragma once
 // The game's error wrapper: a caught exception plus a short text naming the operation that failed.
 // DescriptiveError::Log is how services report a caught failure: the error log, and a non-fatal
-// report to the crash reporter. Log may be called from any thread and never throws.
+// report to the crash reporter of the process's platform services (when they are set up). Log may be
+// called from any thread and never throws.
 #include <exception>
 #include <string>
 #include <string_view>

@@ -6,15 +6,13 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "game/core/RecordingCrashReporterSink.h"
+#include "game/core/CrashReports_test.h"
 
 namespace {
 
 class DescriptiveErrorTest : public ::testing::Test {
  protected:
-  void SetUp() override { ICrashReporterSink::SetCurrent(sink); }
-  void TearDown() override { ICrashReporterSink::SetCurrent(nullptr); }
-  std::shared_ptr<RecordingCrashReporterSink> sink = std::make_shared<RecordingCrashReporterSink>();
+  InstalledTestServices services;
   engine::LogCapture capture;
 };
 
@@ -41,10 +39,10 @@ TEST_F(DescriptiveErrorTest, LogWritesTheErrorLogAndReportsANonFatal) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, engine::LogLevel::Error);
   EXPECT_EQ(lines[0].text.rfind("RemoteConfig could not be initialized + std::runtime_error: no network + ", 0), 0u);
-  const auto reports = sink->Reports();
+  const auto reports = services.CrashReports();
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].typeName, "DescriptiveError");
-  EXPECT_EQ(reports[0].text, lines[0].text);
+  EXPECT_EQ(reports[0].description, lines[0].text);
 }
 
 TEST_F(DescriptiveErrorTest, LogWithADescriptionObject) {
@@ -57,13 +55,10 @@ TEST_F(DescriptiveErrorTest, LogWithADescriptionObject) {
   EXPECT_EQ(lines[1].text.rfind("42 + std::runtime_error: toast failed", 0), 0u);
 }
 
-TEST_F(DescriptiveErrorTest, LogNeverThrowsWhenTheReporterFails) {
-  struct FailingSink : ICrashReporterSink {
-    void RecordNonFatal(const std::string&, const std::string&) override { throw std::runtime_error("reporter down"); }
-  };
-  ICrashReporterSink::SetCurrent(std::make_shared<FailingSink>());
-  EXPECT_NO_THROW(DescriptiveError::Log("x", "y"));
-  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "std::runtime_error: reporter down"));
+TEST(DescriptiveErrorWithoutServicesTest, LogStillWritesTheErrorLog) {
+  engine::LogCapture capture;
+  EXPECT_NO_THROW(DescriptiveError::Log("x", "before start-up"));
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error, "before start-up + std::runtime_error: x"));
 }
 
 }  // namespace

@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/core/ICrashReporterSink.h"
-#include "game/core/RecordingCrashReporterSink.h"
+#include "game/core/CrashReports_test.h"
 
 namespace {
 
@@ -90,20 +89,18 @@ TEST_F(WorkerThreadsTest, ThreeThreadsTakeJobsInQueueOrder) {
 }
 
 TEST_F(WorkerThreadsTest, AFailingJobIsReportedAndTheThreadCarriesOn) {
-  auto sink = std::make_shared<RecordingCrashReporterSink>();
-  ICrashReporterSink::SetCurrent(sink);
+  InstalledTestServices services;
   engine::LogCapture capture;
   WorkerThreads::Start(1);
   WorkerThreads::Enqueue([] { throw std::runtime_error("disk full"); });
   WorkerThreads::Enqueue([j = journal] { j->Finish(1); });
   ASSERT_TRUE(journal->WaitFor([&] { return journal->finished.size() == 1; }));
-  ICrashReporterSink::SetCurrent(nullptr);
 
   const auto lines = capture.Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].level, engine::LogLevel::Error);
   EXPECT_EQ(lines[0].text.rfind("Worker job + std::runtime_error: disk full", 0), 0u);
-  EXPECT_EQ(sink->Reports().size(), 1u);
+  EXPECT_EQ(services.CrashReports().size(), 1u);
 }
 
 TEST_F(WorkerThreadsTest, StopAndJoinEndsTheThreadsAndDropsWaitingJobs) {

@@ -24,3 +24,10 @@ std::optional<Language> ParseLanguage(std::string_view name);
 
 // The language with that value, none when the value is outside 0..30.
 std::optional<Language> LanguageFromValue(int value);
+
+// The language's own name ("Deutsch", "Русский язык"); none for a value outside the table.
+std::optional<std::string_view> NativeLanguageName(Language language);
+
+// The culture whose casing rules texts follow while the language is the stored one ("de", "az-Latn");
+// none for a value outside the table.
+std::optional<std::string_view> LanguageCulture(Language language);

@@ -125,7 +125,7 @@ void Read(const J& j, Challenge& v) {
     stored_json::RequireObject(*it, "Challenge.HintAmounts");
     std::map<PowerUpType, std::int32_t> amounts;
     for (auto entry = it->begin(); entry != it->end(); ++entry)
-      if (const auto type = PowerUpKey(entry.key())) amounts[*type] = entry.value().template get<std::int32_t>();
+      if (const auto type = PowerUpKey(entry.key())) amounts[*type] = stored_json::Get<std::int32_t>(entry.value());
     r.HintAmounts = std::move(amounts);
   }
   ReadField(j, "IsWon", r.IsWon);

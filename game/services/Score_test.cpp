@@ -32,5 +32,7 @@ TEST(StoredRecords, WriteTheirMembersInOrderAndReadBack) {
 
   EXPECT_ANY_THROW(nlohmann::json::parse("[1]").get<Score>());
   EXPECT_ANY_THROW(nlohmann::json::parse(R"({"Points":"x"})").get<Score>());
+  EXPECT_ANY_THROW(nlohmann::json::parse(R"({"Points":1e20})").get<Score>());
+  EXPECT_EQ(nlohmann::json::parse(R"({"Points":5.0})").get<Score>().Points, 5);
 }
 }  // namespace

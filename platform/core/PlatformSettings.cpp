@@ -75,7 +75,7 @@ void PlatformSettings::Apply(const json& s) {
 }
 
 PlatformSettings PlatformSettings::Load(const fs::path& dataDir, const std::optional<fs::path>& serverDirOverride,
-                                        const fs::path& defaultSeedDir) {
+                                        const fs::path& defaultSeedDir, const json& overrides) {
   PlatformSettings settings;
   settings.dataDir = dataDir;
   settings.seedDir = defaultSeedDir;
@@ -87,6 +87,7 @@ PlatformSettings PlatformSettings::Load(const fs::path& dataDir, const std::opti
       settings.Apply(parsed);
     }
   }
+  settings.Apply(overrides);
   if (serverDirOverride && !serverDirOverride->empty()) settings.serverDir = *serverDirOverride;
   if (settings.serverDir.empty()) settings.serverDir = DefaultServerDir();
   if (settings.signingKeyPath.empty()) settings.signingKeyPath = settings.serverDir / "signing.key";

@@ -55,14 +55,20 @@ struct PlatformSettings {
   bool consentAutoAccept = true;       // "consentAutoAccept": headless answer of the consent form
   int eventMemoryCapacity = 200;       // "eventMemoryCapacity": events the sinks keep in memory
 
+  // Where the content pipeline puts the remote seed inside the built resources: <resources>/RemoteSeed
+  // (database.json and files/). The app passes it as the default seed folder.
+  static std::filesystem::path DefaultSeedDir(const std::filesystem::path& resourcesRoot) {
+    return resourcesRoot / "RemoteSeed";
+  }
   // The default server folder: $XDG_DATA_HOME/lorvane/server, else ~/.local/share/lorvane/server.
   static std::filesystem::path DefaultServerDir();
 
-  // Defaults, then the settings file of `dataDir` (when present), then `serverDirOverride`.
-  // `defaultSeedDir` is used when the file names no seed folder.
+  // Defaults, then the settings file of `dataDir` (when present), then `overrides` (tests), then
+  // `serverDirOverride`. `defaultSeedDir` is used when no seed folder is named.
   static PlatformSettings Load(const std::filesystem::path& dataDir,
                                const std::optional<std::filesystem::path>& serverDirOverride = std::nullopt,
-                               const std::filesystem::path& defaultSeedDir = {});
+                               const std::filesystem::path& defaultSeedDir = {},
+                               const nlohmann::json& overrides = nlohmann::json::object());
   // Applies the keys of one settings object over these values.
   void Apply(const nlohmann::json& settings);
 };

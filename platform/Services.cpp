@@ -1,0 +1,75 @@
+#include "platform/Services.h"
+
+#include <mutex>
+
+namespace platform {
+
+namespace {
+std::mutex currentMutex;
+std::shared_ptr<Services> current;
+}  // namespace
+
+Services::Services(ServicesOptions options) {
+  settings_ = PlatformSettings::Load(options.dataDir, options.serverDir, options.defaultSeedDir, options.settings);
+  if (!settings_.dataDir.empty()) std::filesystem::create_directories(settings_.dataDir);
+
+  remoteThread_ = std::make_shared<DelayedDispatcher>("remote services");
+  sdkThread_ = std::make_shared<DelayedDispatcher>("sign-in SDKs");
+  const CallTiming timing{settings_.databaseDelaySeconds, settings_.timeoutSeconds};
+
+  server_ = std::make_shared<TreeServer>(settings_.serverDir, settings_.seedDir);
+  signer_ = std::make_shared<const TokenSigner>(TokenSigner::FromKeyFile(settings_.signingKeyPath));
+  auto accounts = std::make_shared<AccountStore>(settings_.serverDir, settings_.passwordHashIterations);
+  auth_ = std::make_shared<EmbeddedAuthService>(settings_, accounts, signer_, remoteThread_, std::make_shared<FaultPlan>());
+  std::weak_ptr<EmbeddedAuthService> weakAuth = auth_;
+  auto currentUid = [weakAuth] {
+    auto auth = weakAuth.lock();
+    return auth ? auth->CurrentUserId() : std::string();
+  };
+
+  EmbeddedDatabase::Options db;
+  db.server = server_;
+  db.currentUid = currentUid;
+  db.dispatcher = remoteThread_;
+  db.faults = std::make_shared<FaultPlan>();
+  db.timing = timing;
+  database_ = EmbeddedDatabase::Create(std::move(db));
+  files_ = std::make_shared<EmbeddedFileStore>(server_->FilesDir(), currentUid, remoteThread_,
+                                               std::make_shared<FaultPlan>(), timing);
+  backend_ = std::make_shared<EmbeddedBackendClient>(settings_.serverDir, remoteThread_, std::make_shared<FaultPlan>(),
+                                                     timing);
+  crashes_ = std::make_shared<FileCrashReporter>(settings_.dataDir / "crash-reports.log");
+
+  auto issuer = std::make_shared<const SandboxIssuer>(settings_, signer_);
+  const auto capacity = static_cast<std::size_t>(settings_.eventMemoryCapacity);
+  google_ = std::make_shared<SandboxGoogleSignIn>(issuer, sdkThread_);
+  apple_ = std::make_shared<SandboxAppleSignIn>(issuer, sdkThread_);
+  social_ = std::make_shared<SandboxSocialService>(
+      issuer, sdkThread_, std::make_shared<EventLog>(settings_.dataDir / "social-events.jsonl", capacity));
+  consent_ = std::make_shared<EmbeddedConsentService>(settings_);
+  attribution_ = std::make_shared<EmbeddedAttributionService>(
+      settings_.attributionAppId, std::make_shared<EventLog>(settings_.dataDir / "attribution-events.jsonl", capacity));
+  analytics_ = std::make_shared<EmbeddedAnalyticsService>(
+      std::make_shared<EventLog>(settings_.dataDir / "analytics-events.jsonl", capacity));
+  protected_ = std::make_shared<ProtectedStorage>(settings_.dataDir / "protected");
+}
+
+Services::~Services() = default;
+
+void Services::SetTiming(CallTiming timing) {
+  database_->SetTiming(timing);
+  files_->SetTiming(timing);
+  auth_->SetTiming(timing);
+}
+
+std::shared_ptr<Services> Services::Current() {
+  std::lock_guard lock(currentMutex);
+  return current;
+}
+
+void Services::SetCurrent(std::shared_ptr<Services> services) {
+  std::lock_guard lock(currentMutex);
+  current = std::move(services);
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+// The remote file store as the game uses it: read an object as bytes with a size cap (an object
+// larger than the cap fails), or download it to a local file. Paths are "/"-separated object names
+// ("BackgroundImages/12.jpg"). Tasks complete or fault (StorageError) within the store's time-out.
+#include "engine/core/Task.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class FileStore {
+ public:
+  virtual ~FileStore() = default;
+  virtual engine::Task<std::vector<std::uint8_t>> GetBytesAsync(std::string path, std::size_t maxBytes) = 0;
+  // Writes the object to a temporary name next to `localFile` and renames it, so the file is either
+  // complete or absent; missing parent folders are made.
+  virtual engine::Task<void> GetFileAsync(std::string path, std::filesystem::path localFile) = 0;
+};
+
+}  // namespace platform
