@@ -1,5 +1,7 @@
 #include "app/DemoScene.h"
 
+#include "app/DemoTweens.h"
+
 #include <string>
 
 #include "engine/render/RenderContext.h"
@@ -152,6 +154,7 @@ GameObject* BuildDemoScene() {
   input->onEndEdit().Add([statusRef](const std::string& text) {
     if (Text* s = statusRef.Get()) s->SetText(text.empty() ? "Tap a button" : "Hello, " + text);
   });
+  AddDemoTweens(*canvas);
   return canvas;
 }
 
