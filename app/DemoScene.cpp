@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "app/DemoTweens.h"
+
 #include "engine/render/RenderContext.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -176,6 +178,7 @@ GameObject* BuildDemoScene() {
   input->onEndEdit().Add([statusRef](const std::string& text) {
     if (Text* s = statusRef.Get()) s->SetText(text.empty() ? "Tap a button" : "Hello, " + text);
   });
+  AddDemoTweens(*canvas);
   return canvas;
 }
 
