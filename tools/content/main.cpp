@@ -8,6 +8,7 @@
 
 #include "tools/content/ContentBuild.h"
 #include "tools/content/StringsBuilder.h"
+#include "tools/media/MediaBuild.h"
 
 namespace fs = std::filesystem;
 
@@ -56,6 +57,8 @@ int main(int argc, char** argv) {
   ContentBuildResult result = ContentBuild::Run(options);
   const StringsBuildResult texts = StringsBuilder::Run(options.assets, options.out);
   result.ok = result.ok && texts.ok;
+  // Pictures, sounds and the remote seed, which reuses the levels and questions just built.
+  result.ok = result.ok && MediaBuild::Run({options.out, {}, options.jobs});
   result.inputs.insert(result.inputs.end(), texts.inputs.begin(), texts.inputs.end());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!result.ok) {

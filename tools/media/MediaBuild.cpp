@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "tools/media/art/ArtBuild.h"
+#include "tools/media/seed/SeedBuild.h"
+#include "tools/media/sound/SoundBuild.h"
 
 namespace fs = std::filesystem;
 
@@ -17,6 +19,8 @@ bool MediaBuild::Run(const MediaBuildOptions& options) {
   try {
     const auto start = std::chrono::steady_clock::now();
     ArtBuild::Run({options.resources, seed / "files", options.threads});
+    SoundBuild::Run(options.resources, options.threads);
+    SeedBuild::Run(options.resources, seed);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("media: done in %.1f s\n", seconds);
     return true;
