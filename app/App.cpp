@@ -1,5 +1,14 @@
 #include "app/App.h"
 
+#include "app/AutomationDriver.h"
+#include "app/SceneRegistry.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/SdlInput.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/WindowRenderer.h"
+#include "engine/ui/UiSystem.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -12,6 +21,8 @@
 #include <chrono>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <memory>
 #include <thread>
 
@@ -40,14 +51,64 @@ int App::Run() {
   engine::Scene scene("Main");
   engine::Scene::SetCurrent(&scene);
   engine::Engine engine;
+  engine::UiSystem::Install(engine);
+  SceneRegistry::RegisterBuiltIns();
+
+  // Headless runs draw into a software surface when they take pictures, and draw nothing otherwise.
+  engine::WindowRenderer* window = nullptr;
   if (options_.headless) {
-    RunHeadless(engine);
+    if (!options_.script.empty() || !options_.screenshot.empty())
+      engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920));
   } else {
-    engine::Log::Warning("No window backend in this build; running without a window");
-    RunRealtime(engine);
+    auto w = std::make_unique<engine::WindowRenderer>("Lorvane", 540, 960);
+    if (w->ok()) {
+      window = w.get();
+      engine::RenderContext::SetRenderer(std::move(w));
+      // Sound only with a window; without a sound device the silent backend stays, quietly.
+      engine::Audio::UseDevice();
+    } else {
+      engine::Log::Error("No window could be opened; running without one");
+    }
+  }
+
+  const std::string sceneName = options_.scene.empty() ? SceneRegistry::defaultName() : options_.scene;
+  if (!SceneRegistry::Build(sceneName)) {
+    std::cerr << "unknown scene \"" << sceneName << "\"\n";
+    return 2;
+  }
+
+  int code = 0;
+  if (options_.headless && !options_.script.empty()) {
+    code = RunScript(engine);
+  } else if (options_.headless) {
+    RunHeadless(engine);
+    if (!options_.screenshot.empty()) {
+      auto frame = engine::RenderContext::renderer().Capture();
+      if (!frame || !frame->EncodeToPNG(options_.screenshot)) code = 1;
+    }
+  } else {
+    RunRealtime(engine, [window] {
+      return !window || engine::SdlInput::Pump(window->window(), window->width(), window->height());
+    });
   }
   engine::Log::Info("Ran {} frames", engine.frames());
-  return 0;
+  engine::Audio::UseSilent();  // closes the sound device while SDL is still up
+  engine::RenderContext::SetRenderer(nullptr);
+  return code;
+}
+
+int App::RunScript(engine::Engine& engine) {
+  auto clock = std::make_shared<engine::ManualTimeSource>();
+  engine::SetTimeSource(clock);
+  engine::Time::Reset();
+  AutomationDriver driver(engine, *clock, options_.screenshotDir);
+  if (options_.script == "-") return driver.Run(std::cin);
+  std::ifstream file(options_.script);
+  if (!file) {
+    std::cerr << "script not found: " << options_.script << "\n";
+    return 2;
+  }
+  return driver.Run(file);
 }
 
 // A manual clock moved by one frame per frame: as fast as the machine allows, the same every run.
@@ -62,10 +123,11 @@ void App::RunHeadless(engine::Engine& engine) {
 }
 
 // The real clock, one frame per frame interval of the target frame rate.
-void App::RunRealtime(engine::Engine& engine) {
+void App::RunRealtime(engine::Engine& engine, const std::function<bool()>& pump) {
   engine::Time::Reset();
   auto next = std::chrono::steady_clock::now();
   for (int frame = 0; KeepRunning(frame); ++frame) {
+    if (!pump()) break;
     engine.Tick();
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / FrameRate()));
     std::this_thread::sleep_until(next);

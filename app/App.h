@@ -5,6 +5,8 @@
 // allows and give the same frames every time; other runs follow the real clock.
 #include "app/AppOptions.h"
 
+#include <functional>
+
 namespace engine {
 class Engine;
 }
@@ -21,7 +23,9 @@ class App {
   void OpenPreferences();
   bool KeepRunning(int frame) const;
   void RunHeadless(engine::Engine& engine);
-  void RunRealtime(engine::Engine& engine);
+  int RunScript(engine::Engine& engine);
+  // `pump` handles window events before each frame and returns false once the window closed.
+  void RunRealtime(engine::Engine& engine, const std::function<bool()>& pump);
   static double FrameRate();
   AppOptions options_;
 };

@@ -11,7 +11,7 @@ std::shared_ptr<Services> current;
 
 Services::Services(ServicesOptions options) {
   settings_ = PlatformSettings::Load(options.dataDir, options.serverDir, options.defaultSeedDir, options.settings);
-  std::filesystem::create_directories(settings_.dataDir);
+  if (!settings_.dataDir.empty()) std::filesystem::create_directories(settings_.dataDir);
 
   remoteThread_ = std::make_shared<DelayedDispatcher>("remote services");
   sdkThread_ = std::make_shared<DelayedDispatcher>("sign-in SDKs");
@@ -51,6 +51,7 @@ Services::Services(ServicesOptions options) {
       settings_.attributionAppId, std::make_shared<EventLog>(settings_.dataDir / "attribution-events.jsonl", capacity));
   analytics_ = std::make_shared<EmbeddedAnalyticsService>(
       std::make_shared<EventLog>(settings_.dataDir / "analytics-events.jsonl", capacity));
+  protected_ = std::make_shared<ProtectedStorage>(settings_.dataDir / "protected");
 }
 
 Services::~Services() = default;

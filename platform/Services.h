@@ -16,6 +16,7 @@
 #include "platform/backend/EmbeddedBackendClient.h"
 #include "platform/consent/EmbeddedConsentService.h"
 #include "platform/core/PlatformSettings.h"
+#include "platform/core/ProtectedStorage.h"
 #include "platform/crash/FileCrashReporter.h"
 #include "platform/database/DatabaseReference.h"
 #include "platform/database/EmbeddedDatabase.h"
@@ -62,6 +63,8 @@ class Services {
   ConsentService& Consent() { return *consent_; }
   AttributionService& Attribution() { return *attribution_; }
   AnalyticsService& Analytics() { return *analytics_; }
+  // Keys and sealing for credentials kept on the device (the data folder's "protected/").
+  ProtectedStorage& Protected() { return *protected_; }
 
   EmbeddedDatabase& EmbeddedDb() { return *database_; }
   EmbeddedFileStore& EmbeddedFiles() { return *files_; }
@@ -99,6 +102,7 @@ class Services {
   std::shared_ptr<EmbeddedConsentService> consent_;
   std::shared_ptr<EmbeddedAttributionService> attribution_;
   std::shared_ptr<EmbeddedAnalyticsService> analytics_;
+  std::shared_ptr<ProtectedStorage> protected_;
 };
 
 }  // namespace platform

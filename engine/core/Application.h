@@ -9,7 +9,9 @@
 #include "engine/core/Event.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -42,6 +44,12 @@ class Application {
   // Raises pauseChanged (true when going to the background) when the state changes.
   static void SetPaused(bool paused);
   static Event<bool>& pauseChanged();
+
+  // Opens a web page or mail link ("https:", "http:", "mailto:") with the system's handler, through
+  // SDL's URL opener (never a shell); other schemes are refused. Without a window (headless runs and
+  // tests) nothing is launched: the URL is logged and handed to the opener set below, if any.
+  static bool OpenURL(std::string_view url);
+  static void SetUrlOpener(std::function<bool(std::string_view)> opener);
 
   // Asks the main loop to end after the current frame.
   static void Quit();

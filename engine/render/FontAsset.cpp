@@ -68,6 +68,16 @@ std::shared_ptr<FontAsset> FontAsset::Default() {
   if (!slot) {
     const std::string path = FindSystemFont("DejaVuSans.ttf");
     if (!path.empty()) slot = LoadFile(path);
+    if (slot) {
+      // The family's own bold and oblique faces look better than synthesised ones.
+      auto face = [](const char* file) {
+        const std::string p = FindSystemFont(file);
+        return p.empty() ? nullptr : LoadFile(p);
+      };
+      slot->boldFace = face("DejaVuSans-Bold.ttf");
+      slot->italicFace = face("DejaVuSans-Oblique.ttf");
+      slot->boldItalicFace = face("DejaVuSans-BoldOblique.ttf");
+    }
     if (!slot) {
       Log::Error("The default font (DejaVu Sans) is missing; text is not drawn");
       slot = std::make_shared<FontAsset>("missing", std::vector<std::uint8_t>{});
@@ -79,6 +89,10 @@ std::shared_ptr<FontAsset> FontAsset::Default() {
 void FontAsset::SetDefault(std::shared_ptr<FontAsset> font) { DefaultSlot() = std::move(font); }
 
 TTF_Font* FontAsset::At(int pixelSize, int style) {
+  const bool bold = style & kStyleBold, italic = style & kStyleItalic;
+  if (bold && italic && boldItalicFace) return boldItalicFace->At(pixelSize, style & ~(kStyleBold | kStyleItalic));
+  if (bold && !italic && boldFace) return boldFace->At(pixelSize, style & ~kStyleBold);
+  if (italic && !bold && italicFace) return italicFace->At(pixelSize, style & ~kStyleItalic);
   if (bytes_.empty() || broken_) return nullptr;
   pixelSize = std::clamp(pixelSize, 1, 1000);
   const auto key = std::make_pair(pixelSize, style);

@@ -42,6 +42,8 @@ class FontAsset {
   bool HasGlyph(char32_t codePoint);
 
   std::vector<std::shared_ptr<FontAsset>> fallbacks;
+  // Faces drawn for bold / italic text instead of slanting or thickening this one (optional).
+  std::shared_ptr<FontAsset> boldFace, italicFace, boldItalicFace;
 
  private:
   std::string name_;

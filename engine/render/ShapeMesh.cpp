@@ -42,7 +42,7 @@ struct Shader {
 };
 
 int Segments(float radius, float aa) {
-  const float pixels = radius / std::max(aa, 1e-4f);
+  const float pixels = std::clamp(radius / std::max(aa, 1e-4f), 0.f, 1e6f);
   return std::clamp(static_cast<int>(std::ceil(std::sqrt(pixels) * 1.6f)), 2, 24);
 }
 
@@ -114,30 +114,53 @@ std::vector<PointF> VertexNormals(const std::vector<PointF>& pts) {
   return normals;
 }
 
+// Triangulates a convex polygon (vertex indices in order) as a zigzag between its two sides from
+// the highest to the lowest vertex, so each row of pixels crosses about two triangles (a fan from
+// the centre would cross many).
+void ZigzagFill(Mesh& mesh, const std::vector<int>& ring) {
+  const int n = static_cast<int>(ring.size());
+  if (n < 3) return;
+  auto y = [&](int k) { return mesh.vertices[static_cast<std::size_t>(ring[static_cast<std::size_t>((k % n + n) % n)])].y; };
+  int top = 0, bottom = 0;
+  for (int k = 1; k < n; ++k) {
+    if (y(k) > y(top)) top = k;
+    if (y(k) < y(bottom)) bottom = k;
+  }
+  auto at = [&](int k) { return ring[static_cast<std::size_t>((k % n + n) % n)]; };
+  const int lenA = ((bottom - top) % n + n) % n;  // steps forward from top to bottom
+  const int lenB = n - lenA;                       // steps backward
+  int a = 0, b = 0;
+  while (a < lenA || b < lenB) {
+    const int va = top + a, vb = top - b;
+    const bool stepA = b >= lenB || (a < lenA && y(va + 1) >= y(vb - 1));
+    if (stepA) {
+      mesh.AddTriangle(at(va), at(vb), at(va + 1));
+      ++a;
+    } else {
+      mesh.AddTriangle(at(va), at(vb), at(vb - 1));
+      ++b;
+    }
+  }
+}
+
 void FillOutline(Mesh& mesh, const std::vector<PointF>& pts, const Shader& shade, float aa) {
   const std::size_t n = pts.size();
   if (n < 3) return;
   const auto normals = VertexNormals(pts);
-  PointF centre{0.f, 0.f};
-  for (const PointF& p : pts) {
-    centre.x += p.x;
-    centre.y += p.y;
-  }
-  centre.x /= static_cast<float>(n);
-  centre.y /= static_cast<float>(n);
   const float h = aa * 0.5f;
-  const int c = mesh.AddVertex(centre.x, centre.y, shade.At(centre));
   const int first = static_cast<int>(mesh.vertices.size());
+  std::vector<int> inner;
+  inner.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     const PointF in{pts[i].x - normals[i].x * h, pts[i].y - normals[i].y * h};
     const PointF out{pts[i].x + normals[i].x * h, pts[i].y + normals[i].y * h};
-    mesh.AddVertex(in.x, in.y, shade.At(in));
+    inner.push_back(mesh.AddVertex(in.x, in.y, shade.At(in)));
     mesh.AddVertex(out.x, out.y, shade.At(out, 0.f));
   }
+  ZigzagFill(mesh, inner);
   for (std::size_t i = 0; i < n; ++i) {
     const int a = first + static_cast<int>(i) * 2;
     const int b = first + static_cast<int>((i + 1) % n) * 2;
-    mesh.AddTriangle(c, a, b);
     mesh.AddQuad(a, a + 1, b + 1, b);
   }
 }

@@ -1,22 +1,27 @@
 #include "engine/render/SoftwareRenderer.h"
 
-#include <SDL.h>
-
-#include "engine/core/Log.h"
-
 namespace engine {
 
-SoftwareRenderer::SoftwareRenderer(int width, int height) : width_(width), height_(height) {
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-  if (!r) Log::Error("Software surface unavailable: {}", SDL_GetError());
-  Attach(r);
+void SoftwareRenderer::BeginFrame(Color clearColor) {
+  raster_.SetClip(std::nullopt);
+  Color32 c = clearColor.ToColor32();
+  c.a = 255;
+  raster_.Clear(c);
 }
 
-SoftwareRenderer::~SoftwareRenderer() {
-  // The renderer draws into the surface, so it goes first.
-  DestroyRenderer();
-  if (surface_) SDL_FreeSurface(surface_);
+void SoftwareRenderer::EndFrame() {
+  raster_.SetClip(std::nullopt);
+  WritePendingCapture();
+}
+
+std::shared_ptr<Texture> SoftwareRenderer::Capture() {
+  auto frame = Texture::FromTopDownRgba(raster_.width(), raster_.height(), raster_.pixels());
+  if (frame) {
+    Color32* p = frame->MutableTopDown();
+    for (int i = 0; i < raster_.width() * raster_.height(); ++i) p[i].a = 255;
+    frame->MarkChanged();
+  }
+  return frame;
 }
 
 }  // namespace engine

@@ -6,6 +6,9 @@
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Time.h"
+#include "engine/input/PointerGesture.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UiSystem.h"
 
 #include <stdlib.h>
 
@@ -44,6 +47,7 @@ HeadlessApp::HeadlessApp(Options options) : options_(options) {
   scene_ = std::make_unique<Scene>("Test");
   Scene::SetCurrent(scene_.get());
   engine_ = std::make_unique<Engine>();
+  UiSystem::Install(*engine_);
 }
 
 HeadlessApp::~HeadlessApp() {
@@ -74,6 +78,17 @@ void HeadlessApp::AdvanceTime(double seconds) {
     engine_->Tick();
     seconds -= step;
   }
+}
+
+void HeadlessApp::Tap(Vector2 canvasPoint, int pointerId) {
+  PointerGesture::Tap(Camera::main().WorldToScreenPoint(canvasPoint), [this] { Step(1); }, pointerId);
+}
+
+void HeadlessApp::Drag(const std::vector<Vector2>& canvasPoints, double seconds, int pointerId) {
+  std::vector<Vector2> screen;
+  for (const Vector2& p : canvasPoints) screen.push_back(Camera::main().WorldToScreenPoint(p));
+  const int frames = std::max(1, static_cast<int>(std::lround(seconds / options_.frameSeconds)));
+  PointerGesture::Drag(screen, frames, [this] { Step(1); }, pointerId);
 }
 
 }  // namespace engine::testing

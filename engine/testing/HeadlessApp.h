@@ -14,6 +14,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
+
+#include "engine/scene/Vector2.h"
 
 namespace engine::testing {
 
@@ -43,6 +46,12 @@ class HeadlessApp {
   void Step(int frames = 1);
   // Runs frames of the fixed length until `seconds` have passed (the last one shorter if needed).
   void AdvanceTime(double seconds);
+
+  // Pointer input in canvas (world) units: a tap is a press frame and a release frame; a drag
+  // presses at the first point, moves along the points over `seconds` (one move per frame) and
+  // releases at the last point.
+  void Tap(Vector2 canvasPoint, int pointerId = 0);
+  void Drag(const std::vector<Vector2>& canvasPoints, double seconds = 0.25, int pointerId = 0);
 
  private:
   Options options_;

@@ -1,5 +1,6 @@
 #include "platform/auth/TokenSigner.h"
 
+#include "engine/core/Log.h"
 #include "platform/core/FileUtil.h"
 
 
@@ -24,7 +25,8 @@ TokenSigner TokenSigner::FromKeyFile(const fs::path& keyPath) {
   if (auto text = files::ReadFile(keyPath)) {
     auto key = crypto::FromHex(std::string_view(*text).substr(0, text->find_first_of("\r\n")));
     if (key.size() >= 32) return TokenSigner(std::move(key));
-    throw std::runtime_error("the signing key file is damaged: " + keyPath.string());
+    // Tokens live an hour at most, so a new key costs nothing but the tokens issued under the old one.
+    engine::Log::Error("the token signing key file is damaged; a new key is made");
   }
   auto key = crypto::RandomBytes(32);
   files::WriteFileAtomically(keyPath, crypto::ToHex(key) + "\n", /*privateFile=*/true);

@@ -3,6 +3,7 @@
 // PBKDF2 password hashes, URL-safe Base64 and a constant-time comparison. Every function may be
 // called from any thread.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,11 @@ std::string Base64UrlEncode(std::string_view data);
 std::string Base64UrlEncode(const Bytes& data);
 // False on characters outside the alphabet or an impossible length.
 bool Base64UrlDecode(std::string_view text, std::string& out);
+
+// AES-256-GCM with a fresh 12-byte nonce: nonce | ciphertext | 16-byte tag. `key` must hold 32 bytes.
+Bytes AesGcmSeal(const Bytes& key, std::string_view plaintext);
+// None when the data was altered, is too short or was sealed under another key.
+std::optional<std::string> AesGcmOpen(const Bytes& key, const Bytes& sealed);
 
 // Compares without an early exit, so the time taken tells nothing about where two secrets differ.
 bool ConstantTimeEquals(std::string_view a, std::string_view b);

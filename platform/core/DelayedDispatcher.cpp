@@ -72,8 +72,10 @@ void DelayedDispatcher::Loop() {
     auto first = queue_.begin();
     const double wait = first->first.first - Now();
     if (wait > 0) {
-      // The time source may be a manual one that a test steps: look again at least every 2 ms.
-      wake_.wait_for(lock, std::chrono::duration<double>(wait < 0.002 ? wait : 0.002));
+      // A manual time source only moves when a test steps it, without telling anyone: look again
+      // every 2 ms. The real clock is waited for exactly (new work still wakes the thread).
+      const bool realClock = dynamic_cast<const engine::RealTimeSource*>(engine::CurrentTimeSource().get()) != nullptr;
+      wake_.wait_for(lock, std::chrono::duration<double>(realClock || wait < 0.002 ? wait : 0.002));
       continue;
     }
     Item item = std::move(first->second);

@@ -12,7 +12,6 @@
 #include "platform/core/DelayedDispatcher.h"
 #include "platform/core/FaultPlan.h"
 
-#include <atomic>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -40,7 +39,22 @@ engine::Task<T> RemoteCall(DelayedDispatcher& dispatcher, FaultPlan& plan, CallT
   auto fail = [source, makeError](CallFailure kind, const std::string& message) mutable {
     source.TrySetException(makeError(kind, message));
   };
-  auto timeoutId = std::make_shared<std::atomic<DelayedDispatcher::Id>>(0);
+  // The time-out is scheduled first, so its id is known to the work, which cancels it on completion.
+  DelayedDispatcher::Id timeoutId = 0;
+  if (timing.timeoutSeconds > 0 || faults.offline) {
+    const bool offline = faults.offline;
+    const double seconds = timing.timeoutSeconds > 0 ? timing.timeoutSeconds : 0;
+    timeoutId = dispatcher.Schedule(
+        seconds,
+        [fail, offline]() mutable {
+          if (offline) {
+            fail(CallFailure::Offline, "The operation could not be completed: the client is offline.");
+          } else {
+            fail(CallFailure::TimedOut, "The operation timed out.");
+          }
+        },
+        [fail]() mutable { fail(CallFailure::ShutDown, "The service was shut down."); });
+  }
   if (!faults.offline) {
     dispatcher.Schedule(
         timing.delaySeconds + faults.extraDelaySeconds,
@@ -60,23 +74,9 @@ engine::Task<T> RemoteCall(DelayedDispatcher& dispatcher, FaultPlan& plan, CallT
               source.TrySetException(std::current_exception());
             }
           }
-          if (auto id = timeoutId->load()) dispatcher.Cancel(id);
+          if (timeoutId != 0) dispatcher.Cancel(timeoutId);
         },
         [fail]() mutable { fail(CallFailure::ShutDown, "The service was shut down."); });
-  }
-  if (timing.timeoutSeconds > 0 || faults.offline) {
-    const bool offline = faults.offline;
-    const double seconds = timing.timeoutSeconds > 0 ? timing.timeoutSeconds : 0;
-    timeoutId->store(dispatcher.Schedule(
-        seconds,
-        [fail, offline]() mutable {
-          if (offline) {
-            fail(CallFailure::Offline, "The operation could not be completed: the client is offline.");
-          } else {
-            fail(CallFailure::TimedOut, "The operation timed out.");
-          }
-        },
-        [fail]() mutable { fail(CallFailure::ShutDown, "The service was shut down."); }));
   }
   return source.GetTask();
 }

@@ -1,5 +1,6 @@
 #include "platform/database/TreeServer.h"
 
+#include "engine/core/Log.h"
 #include "platform/core/Crypto.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/DatabaseRules.h"
@@ -28,8 +29,11 @@ void TreeServer::EnsureSeeded(const fs::path& serverDir, const fs::path& seedDir
 
   json tree = json::object();
   if (auto text = files::ReadFile(seedDir / "database.json")) {
-    tree = json::parse(*text);
-    if (!tree.is_object()) throw std::runtime_error("seed database.json must hold one JSON object");
+    tree = json::parse(*text, nullptr, false);
+    if (!tree.is_object()) {
+      engine::Log::Error("the remote seed's database.json is not one JSON object; the database starts empty");
+      tree = json::object();
+    }
   }
   // Copy the seed's files first: the database folder is the mark of a finished seeding, so a run
   // that stops half-way seeds again next time.
@@ -40,9 +44,13 @@ void TreeServer::EnsureSeeded(const fs::path& serverDir, const fs::path& seedDir
   fs::path staging = serverDir / ("database.seeding-" + crypto::RandomAlphanumeric(8));
   fs::create_directories(staging);
   for (auto it = tree.begin(); it != tree.end(); ++it) {
-    if (!IsValidKey(it.key())) throw std::runtime_error("seed holds an invalid key: " + it.key());
-    json value = TreeStore::Normalize(it.value(), 0);
-    if (!value.is_null()) files::WriteFileAtomically(staging / HexName(it.key()), value.dump());
+    try {
+      if (!IsValidKey(it.key())) throw DatabaseError(DatabaseErrorCode::InvalidPath, "invalid top-level key");
+      json value = TreeStore::Normalize(it.value(), 0);
+      if (!value.is_null()) files::WriteFileAtomically(staging / HexName(it.key()), value.dump());
+    } catch (const DatabaseError& e) {
+      engine::Log::Error("remote seed node \"{}\" left out: {}", it.key(), e.what());
+    }
   }
   fs::rename(staging, serverDir / "database");
 }

@@ -1,5 +1,6 @@
 #include "platform/database/TreeServer.h"
 
+#include "engine/core/Log.h"
 #include "platform/core/FileUtil.h"
 #include "platform/database/ChildOrder.h"
 #include "platform/database/DatabaseError.h"
@@ -100,6 +101,14 @@ TEST_F(TreeServerTest, SeedsOnFirstRunAndSurvivesRestart) {
   EXPECT_EQ(restarted.Read(ParsePath("pings/user1"), uid), 1234);
   EXPECT_EQ(TreeStore::Render(restarted.Read(ParsePath("levelSet/EN/meta"), uid)),
             json::array({{{"LevelsetName", "A"}}}));
+}
+
+TEST_F(TreeServerTest, DamagedSeedStartsEmpty) {
+  files::WriteFileAtomically(seedDir / "database.json", "{\"config\": ");
+  engine::LogCapture log;
+  TreeServer server(serverDir, seedDir);
+  EXPECT_TRUE(server.Read(ParsePath("config"), uid).is_null());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "database.json"));
 }
 
 TEST_F(TreeServerTest, TwoInstancesShareOneFolder) {

@@ -1,0 +1,166 @@
+#include "app/AutomationDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/SceneDump.h"
+#include "engine/core/Log.h"
+#include "engine/core/TimeSource.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerGesture.h"
+#include "engine/render/RenderContext.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Camera.h"
+
+namespace lorvane {
+namespace {
+
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+double Number(const std::string& word) {
+  double value = 0.0;
+  const char* end = word.data() + word.size();
+  auto [ptr, ec] = std::from_chars(word.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value)) throw ScriptError("not a number: \"" + word + "\"");
+  return value;
+}
+
+// Output names are plain file names with the expected extension: a script cannot write elsewhere.
+std::string OutputName(const std::vector<std::string>& words, const std::string& extension) {
+  if (words.size() != 2) throw ScriptError(words[0] + " takes one file name");
+  const std::string& name = words[1];
+  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name.starts_with(".") ||
+      !name.ends_with(extension) || name.size() == extension.size())
+    throw ScriptError("bad file name \"" + name + "\" (a plain name ending in " + extension + ")");
+  return name;
+}
+
+engine::Vector2 ToScreen(double x, double y) {
+  return engine::Camera::main().WorldToScreenPoint(engine::Vector2{static_cast<float>(x), static_cast<float>(y)});
+}
+
+}  // namespace
+
+AutomationDriver::AutomationDriver(engine::Engine& engine, engine::ManualTimeSource& clock, std::filesystem::path outputDir)
+    : engine_(engine), clock_(clock), outputDir_(std::move(outputDir)) {}
+
+void AutomationDriver::Frame() {
+  clock_.Advance(kFrameSeconds);
+  engine_.Tick();
+}
+
+bool AutomationDriver::Screenshot(const std::string& name) {
+  if (engine_.frames() == 0) Frame();
+  auto frame = engine::RenderContext::renderer().Capture();
+  const auto path = outputDir_ / name;
+  if (!frame) {
+    engine::Log::Error("No frame to capture for {} (the renderer draws nothing)", path.string());
+    return false;
+  }
+  return frame->EncodeToPNG(path.string());
+}
+
+bool AutomationDriver::Dump(const std::string& name) {
+  engine::Scene* scene = engine::Scene::Current();
+  const auto path = outputDir_ / name;
+  std::ofstream out(path);
+  if (!out || !scene) return false;
+  out << DumpScene(*scene).dump(2) << '\n';
+  return static_cast<bool>(out);
+}
+
+int AutomationDriver::Run(std::istream& script) {
+  std::error_code ec;
+  std::filesystem::create_directories(outputDir_, ec);
+  std::string line;
+  int number = 0;
+  auto frame = [this] { Frame(); };
+  while (std::getline(script, line)) {
+    ++number;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty()) continue;
+    const std::string& command = words[0];
+    try {
+      if (command == "frames") {
+        if (words.size() != 2) throw ScriptError("frames takes a count");
+        const double n = Number(words[1]);
+        if (n < 0 || n != std::floor(n) || n > 1e7) throw ScriptError("bad frame count: " + words[1]);
+        for (int i = 0; i < static_cast<int>(n); ++i) Frame();
+      } else if (command == "wait") {
+        if (words.size() != 2) throw ScriptError("wait takes seconds");
+        double seconds = Number(words[1]);
+        if (seconds < 0 || seconds > 1e5) throw ScriptError("bad time: " + words[1]);
+        while (seconds > 1e-9) {
+          const double step = std::min(seconds, kFrameSeconds);
+          clock_.Advance(step);
+          engine_.Tick();
+          seconds -= step;
+        }
+      } else if (command == "tap") {
+        if (words.size() != 3) throw ScriptError("tap takes X Y");
+        engine::PointerGesture::Tap(ToScreen(Number(words[1]), Number(words[2])), frame);
+      } else if (command == "drag") {
+        double seconds = 0.25;
+        std::vector<double> values;
+        for (std::size_t i = 1; i < words.size(); ++i) {
+          if (words[i] == "--seconds") {
+            if (i + 1 >= words.size()) throw ScriptError("--seconds needs a value");
+            seconds = Number(words[++i]);
+            if (seconds < 0 || seconds > 1e4) throw ScriptError("bad time: " + words[i]);
+          } else {
+            values.push_back(Number(words[i]));
+          }
+        }
+        if (values.size() < 4 || values.size() % 2 != 0) throw ScriptError("drag takes at least two X Y points");
+        std::vector<engine::Vector2> points;
+        for (std::size_t i = 0; i < values.size(); i += 2) points.push_back(ToScreen(values[i], values[i + 1]));
+        engine::PointerGesture::Drag(points, std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds))), frame);
+      } else if (command == "type") {
+        const auto start = line.find("type") + 4;
+        std::string text = line.substr(std::min(line.size(), start + 1));
+        engine::Input::InjectText(text);
+        Frame();
+      } else if (command == "key") {
+        if (words.size() != 2) throw ScriptError("key takes a key name");
+        if (words[1] == "back") engine::Input::InjectBack();
+        else if (words[1] == "return") engine::Input::InjectKey(engine::KeyCode::Return);
+        else if (words[1] == "backspace") engine::Input::InjectKey(engine::KeyCode::Backspace);
+        else throw ScriptError("unknown key: " + words[1]);
+        Frame();
+      } else if (command == "screenshot") {
+        const std::string name = OutputName(words, ".png");
+        if (!Screenshot(name)) {
+          std::cerr << "script line " << number << ": screenshot " << name << " not written\n";
+          return 1;
+        }
+      } else if (command == "dump") {
+        const std::string name = OutputName(words, ".json");
+        if (!Dump(name)) {
+          std::cerr << "script line " << number << ": dump " << name << " not written\n";
+          return 1;
+        }
+      } else if (command == "quit") {
+        return 0;
+      } else {
+        throw ScriptError("unknown command \"" + command + "\"");
+      }
+    } catch (const ScriptError& e) {
+      std::cerr << "script line " << number << ": " << e.what() << '\n';
+      return 2;
+    }
+  }
+  return 0;
+}
+
+}  // namespace lorvane

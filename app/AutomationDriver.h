@@ -1,0 +1,46 @@
+#pragma once
+// Runs a script of commands against the running game without a window, the way QA and the tests
+// drive it. One command per line ('#' starts a comment); coordinates are canvas units:
+//   frames N            run N frames of 1/60 s
+//   wait SECONDS        run frames until that much time has passed on the manual clock
+//   tap X Y             press and release at a point
+//   drag X1 Y1 X2 Y2 ... [--seconds S]   press, move along the points over S seconds (0.25), release
+//   type TEXT           type text (into the focused text field)
+//   key back            press the back key
+//   screenshot NAME.png write the current frame into the screenshot folder
+//   dump NAME.json      write the scene tree (names, active flags, world rectangles, texts,
+//                       component types, interactable) into the screenshot folder
+//   quit                stop here
+// An unknown command or a bad argument stops the run with the line number (exit code 2).
+#include <filesystem>
+#include <istream>
+#include <string>
+
+namespace engine {
+class Engine;
+class ManualTimeSource;
+}  // namespace engine
+
+namespace lorvane {
+
+class AutomationDriver {
+ public:
+  AutomationDriver(engine::Engine& engine, engine::ManualTimeSource& clock, std::filesystem::path outputDir);
+
+  // Returns the process exit code: 0 when the script ran to its end or quit, 2 on a script error,
+  // 1 when an output file could not be written.
+  int Run(std::istream& script);
+
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+ private:
+  void Frame();
+  bool Screenshot(const std::string& name);
+  bool Dump(const std::string& name);
+
+  engine::Engine& engine_;
+  engine::ManualTimeSource& clock_;
+  std::filesystem::path outputDir_;
+};
+
+}  // namespace lorvane

@@ -1,0 +1,125 @@
+#include "app/AutomationDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/DemoScene.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/testing/HeadlessApp.h"
+
+namespace lorvane {
+namespace {
+
+using nlohmann::json;
+
+struct DriverTest : ::testing::Test {
+  engine::testing::HeadlessApp app;
+  std::filesystem::path out = app.dataPath() / "shots";
+
+  void SetUp() override {
+    engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920));
+    BuildDemoScene();
+  }
+  void TearDown() override { engine::RenderContext::SetRenderer(nullptr); }
+
+  int Run(const std::string& script) {
+    AutomationDriver driver(app.engine(), app.clock(), out);
+    std::istringstream in(script);
+    return driver.Run(in);
+  }
+
+  static const json* Find(const json& node, const std::string& name) {
+    if (node.contains("name") && node["name"] == name) return &node;
+    const json& children = node.contains("roots") ? node["roots"] : node["children"];
+    for (const json& c : children) {
+      if (const json* f = Find(c, name)) return f;
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(DriverTest, TheDemoSceneIsDrawnAndDrivenByAScript) {
+  ASSERT_EQ(Run("frames 3\n"
+                "screenshot start.png   # before anything happens\n"
+                "tap 540 1433\n"
+                "drag 540 800 540 1100 --seconds 0.3\n"
+                "wait 1.5\n"
+                "tap 540 245\n"
+                "type Ada\n"
+                "key return\n"
+                "dump tree.json\n"
+                "quit\n"
+                "frames nonsense\n"),  // after quit: never read
+            0);
+
+  auto shot = engine::Texture::LoadFile((out / "start.png").string());
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width(), 1080);
+  ASSERT_EQ(shot->height(), 1920);
+  // Pixel probes (origin lower-left): the soft background, the blue button, the white list panel.
+  const engine::Color32 background = shot->GetPixel32(10, 10);
+  EXPECT_GT(background.b, 200);
+  EXPECT_GT(background.r, 190);
+  const engine::Color32 play = shot->GetPixel32(250, 1920 - 455);
+  EXPECT_GT(play.b, play.r + 80);
+  const engine::Color32 panel = shot->GetPixel32(110, 1920 - 1200);
+  EXPECT_GT(panel.r, 235);
+  EXPECT_GT(panel.g, 235);
+  // The button's rounded corner leaves the background showing at the very corner.
+  const engine::Color32 corner = shot->GetPixel32(131, 1920 - 381);
+  EXPECT_LT(std::abs(corner.b - play.b) + std::abs(corner.r - play.r), std::abs(background.r - play.r) + 400);
+  EXPECT_GT(corner.r, play.r + 60);
+
+  std::ifstream dumpFile(out / "tree.json");
+  const json dump = json::parse(dumpFile);
+  const json* status = Find(dump, "Status");
+  ASSERT_TRUE(status);
+  EXPECT_EQ((*status)["text"], "Hello, Ada");  // the field's end of edit replaced the click message
+  const json* field = Find(dump, "NameField");
+  ASSERT_TRUE(field);
+  EXPECT_EQ((*field)["text"], "Ada");
+  EXPECT_EQ((*field)["interactable"], true);
+  EXPECT_NE(std::find((*field)["components"].begin(), (*field)["components"].end(), "InputField"),
+            (*field)["components"].end());
+  const json* content = Find(dump, "Content");
+  ASSERT_TRUE(content);
+  // The list was dragged up by 300 units and glided further: its top left the viewport's top
+  // (20 units inside the list box that starts 940 units below the top of the screen).
+  const float contentTop = (*content)["rect"]["y"].get<float>() + (*content)["rect"]["height"].get<float>();
+  EXPECT_GT(contentTop, 1920.f - 960.f + 300.f);
+  const json* play0 = Find(dump, "ButtonPlay");
+  ASSERT_TRUE(play0);
+  EXPECT_FLOAT_EQ((*play0)["rect"]["width"].get<float>(), 820.f);
+  EXPECT_EQ((*play0)["activeInHierarchy"], true);
+}
+
+TEST_F(DriverTest, ScriptErrorsStopWithTheLineNumber) {
+  struct Case {
+    const char* script;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"frames 1\njump 3\n", "script line 2: unknown command \"jump\""},
+      {"\n# comment\ntap 10 x\n", "script line 3: not a number: \"x\""},
+      {"frames -1\n", "script line 1: bad frame count"},
+      {"drag 1 2 3\n", "script line 1: drag takes at least two X Y points"},
+      {"screenshot ../outside.png\n", "script line 1: bad file name"},
+      {"dump tree.txt\n", "script line 1: bad file name"},
+      {"key home\n", "script line 1: unknown key"},
+  };
+  for (const Case& c : cases) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(c.script), 2) << c.script;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(app.dataPath() / "outside.png"));
+}
+
+}  // namespace
+}  // namespace lorvane

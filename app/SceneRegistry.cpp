@@ -1,0 +1,46 @@
+#include "app/SceneRegistry.h"
+
+#include <map>
+
+#include "app/DemoScene.h"
+#include "app/TextsDemoScene.h"
+
+namespace lorvane {
+namespace {
+
+struct Registry {
+  std::map<std::string, SceneRegistry::Builder> builders;
+  std::string defaultName = "demo";
+};
+
+Registry& R() {
+  static Registry r;
+  return r;
+}
+
+}  // namespace
+
+void SceneRegistry::Register(const std::string& name, Builder builder) { R().builders[name] = std::move(builder); }
+void SceneRegistry::SetDefault(const std::string& name) { R().defaultName = name; }
+std::string SceneRegistry::defaultName() { return R().defaultName; }
+
+bool SceneRegistry::Build(const std::string& name) {
+  auto it = R().builders.find(name);
+  if (it == R().builders.end()) return false;
+  it->second();
+  return true;
+}
+
+std::vector<std::string> SceneRegistry::names() {
+  std::vector<std::string> out;
+  for (const auto& [name, builder] : R().builders) out.push_back(name);
+  return out;
+}
+
+void SceneRegistry::RegisterBuiltIns() {
+  // Until the game's own scenes are registered, the demo of the UI toolkit is what runs.
+  Register("demo", [] { BuildDemoScene(); });
+  Register("texts", [] { BuildTextsDemoScene(); });
+}
+
+}  // namespace lorvane

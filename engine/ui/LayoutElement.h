@@ -1,0 +1,36 @@
+#pragma once
+// Overrides the layout sizes of its object (values below 0 leave them to the other elements), or
+// takes the object out of its parent's layout.
+#include "engine/scene/Behaviour.h"
+#include "engine/ui/LayoutInterfaces.h"
+
+namespace engine {
+
+class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
+ public:
+  bool ignoreLayout() const override { return ignoreLayout_; }
+  void SetIgnoreLayout(bool v) { ignoreLayout_ = v; }
+  float minWidth() const override { return minWidth_; }
+  void SetMinWidth(float v) { minWidth_ = v; }
+  float minHeight() const override { return minHeight_; }
+  void SetMinHeight(float v) { minHeight_ = v; }
+  float preferredWidth() const override { return preferredWidth_; }
+  void SetPreferredWidth(float v) { preferredWidth_ = v; }
+  float preferredHeight() const override { return preferredHeight_; }
+  void SetPreferredHeight(float v) { preferredHeight_ = v; }
+  float flexibleWidth() const override { return flexibleWidth_; }
+  void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
+  float flexibleHeight() const override { return flexibleHeight_; }
+  void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
+  int layoutPriority() const override { return layoutPriority_; }
+  void SetLayoutPriority(int p) { layoutPriority_ = p; }
+
+ private:
+  bool ignoreLayout_ = false;
+  float minWidth_ = -1.f, minHeight_ = -1.f;
+  float preferredWidth_ = -1.f, preferredHeight_ = -1.f;
+  float flexibleWidth_ = -1.f, flexibleHeight_ = -1.f;
+  int layoutPriority_ = 1;
+};
+
+}  // namespace engine

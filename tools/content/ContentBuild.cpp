@@ -1,0 +1,201 @@
+#include "tools/content/ContentBuild.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+#include "game/content/LevelCodec.h"
+#include "tools/content/Alphabet.h"
+#include "tools/content/ContentChecker.h"
+#include "tools/content/CrosswordBuilder.h"
+#include "tools/content/GrammarBuilder.h"
+#include "tools/content/Rng.h"
+#include "tools/content/SlotLevelBuilder.h"
+#include "tools/content/WordIndex.h"
+#include "tools/content/WordListBuilder.h"
+#include "tools/content/WordSource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& path, const void* data, std::size_t size) {
+  fs::create_directories(path.parent_path());
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+void WriteFile(const fs::path& path, const std::string& text) { WriteFile(path, text.data(), text.size()); }
+
+struct LanguageReport {
+  std::string line;
+  std::vector<fs::path> inputs;
+};
+
+class LanguageBuild {
+ public:
+  LanguageBuild(const ContentBuildOptions& options, const WordSource& source)
+      : options_(options), source_(source), alphabet_(source.language), name_(EnumName(source.language)) {}
+
+  LanguageReport Run() {
+    const auto start = std::chrono::steady_clock::now();
+    LanguageReport report;
+    WordList list = WordListBuilder(source_, alphabet_, options_.assets).Build();
+    report.inputs = list.inputs;
+    if (list.words.empty()) throw std::runtime_error("the word list is empty");
+    WriteWordList(list.words);
+    const std::size_t wordCount = list.words.size();
+    const WordIndex index(std::move(list.words));
+
+    BuildPack(index);
+    BuildSlotLevels(index);
+    const auto [five, six] = BuildMiniLevels(index);
+    const fs::path grammarFile = options_.assets / "grammar" / (name_ + ".tsv");
+    report.inputs.push_back(grammarFile);
+    const std::size_t questions = BuildQuestions(grammarFile);
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer,
+                  "content: %-3s %8zu words, %d pack levels, %d slot levels, mini %zu+%zu, %zu questions (%.1f s)",
+                  name_.c_str(), wordCount, options_.packLevels, options_.slotLevels, five, six, questions, seconds);
+    report.line = buffer;
+    return report;
+  }
+
+ private:
+  void WriteWordList(const std::vector<Code>& words) {
+    std::string text;
+    for (const auto& w : words) {
+      text += alphabet_.Utf8(w);
+      text += '\n';
+    }
+    WriteFile(options_.out / "AllWordsData" / (name_ + ".txt"), text);
+  }
+
+  void BuildPack(const WordIndex& index) {
+    CrosswordSettings settings;
+    if (source_.kind == WordSourceKind::Mecab) settings.minWordLength = 2;  // kana words are short
+    const CrosswordBuilder builder(alphabet_, index, settings);
+    std::vector<std::uint8_t> blob;
+    std::vector<std::uint8_t> offsets;
+    for (int n = 1; n <= options_.packLevels; ++n) {
+      const auto bytes = LevelCodec::EncodeV2(builder.Build(n));
+      const std::string problem = ContentChecker::CheckPackLevel(bytes, alphabet_, index);
+      if (!problem.empty()) throw std::runtime_error("pack level " + std::to_string(n) + ": " + problem);
+      const auto at = static_cast<std::uint32_t>(blob.size());
+      for (int b = 0; b < 4; ++b) offsets.push_back(static_cast<std::uint8_t>(at >> (8 * b)));
+      blob.insert(blob.end(), bytes.begin(), bytes.end());
+    }
+    const fs::path dir = options_.out / "LanguageData" / name_;
+    WriteFile(dir / (name_ + ".bytes"), blob.data(), blob.size());
+    WriteFile(dir / (name_ + "_offsets.bytes"), offsets.data(), offsets.size());
+  }
+
+  void BuildSlotLevels(const WordIndex& index) {
+    const SlotLevelBuilder builder(alphabet_, index);
+    const fs::path dir = options_.out / "LevelData" / name_;
+    for (int n = 1; n <= options_.slotLevels; ++n) {
+      const std::string json = builder.ToJson(builder.Build(n));
+      const std::string problem = ContentChecker::CheckSlotLevel(json, alphabet_, index);
+      if (!problem.empty()) throw std::runtime_error("slot level " + std::to_string(n) + ": " + problem);
+      WriteFile(dir / (std::to_string(n) + ".json"), json);
+    }
+  }
+
+  std::pair<std::size_t, std::size_t> BuildMiniLevels(const WordIndex& index) {
+    Rng rng(Rng::Seed("mini/" + name_, 0));
+    std::string text;
+    std::size_t counts[2] = {0, 0};
+    for (std::size_t length : {5u, 6u}) {
+      std::vector<int> words = index.OfLength(length);
+      if (words.size() < ContentBuild::kMiniWordsPerLength)
+        throw std::runtime_error("only " + std::to_string(words.size()) + " words of " + std::to_string(length) +
+                                 " letters for the mini game");
+      rng.Shuffle(words);
+      words.resize(std::min(words.size(), ContentBuild::kMiniWordsKept));
+      counts[length - 5] = words.size();
+      for (int w : words) {
+        text += alphabet_.Utf8(index.Words()[w]);
+        text += '\n';
+      }
+    }
+    WriteFile(options_.out / "MiniLevels" / (name_ + ".txt"), text);
+    return {counts[0], counts[1]};
+  }
+
+  std::size_t BuildQuestions(const fs::path& file) {
+    const auto questions = GrammarBuilder::Build(source_.language, file);
+    if (!questions) {
+      if (source_.language == Language::EN) throw std::runtime_error("the English grammar questions are missing");
+      return 0;
+    }
+    if (source_.language == Language::EN && questions->count < ContentBuild::kMinEnglishQuestions)
+      throw std::runtime_error("only " + std::to_string(questions->count) + " English grammar questions");
+    WriteFile(options_.out / "LanguageData" / name_ / "questions.json", questions->json);
+    return questions->count;
+  }
+
+  const ContentBuildOptions& options_;
+  const WordSource& source_;
+  Alphabet alphabet_;
+  std::string name_;
+};
+
+std::uintmax_t SourceSize(const WordSource& s, const fs::path& assets) {
+  std::uintmax_t total = 0;
+  for (const auto& p : s.paths) {
+    std::error_code ec;
+    const auto size = fs::file_size(s.kind == WordSourceKind::Authored ? assets / p : fs::path(p), ec);
+    if (!ec) total += size;
+  }
+  return total;
+}
+
+}  // namespace
+
+ContentBuildResult ContentBuild::Run(const ContentBuildOptions& options) {
+  std::vector<const WordSource*> todo;
+  for (const auto& s : WordSources())
+    if (options.languages.empty() ||
+        std::find(options.languages.begin(), options.languages.end(), s.language) != options.languages.end())
+      todo.push_back(&s);
+  // The biggest sources first, so the slowest languages do not start last.
+  std::stable_sort(todo.begin(), todo.end(), [&](const WordSource* a, const WordSource* b) {
+    return SourceSize(*a, options.assets) > SourceSize(*b, options.assets);
+  });
+
+  ContentBuildResult result;
+  std::mutex mutex;
+  std::atomic<std::size_t> next{0};
+  const unsigned jobs = std::max(1u, options.jobs ? options.jobs : std::thread::hardware_concurrency());
+  auto worker = [&] {
+    for (std::size_t i = next++; i < todo.size(); i = next++) {
+      const WordSource& source = *todo[i];
+      try {
+        LanguageReport report = LanguageBuild(options, source).Run();
+        std::lock_guard lock(mutex);
+        std::printf("%s\n", report.line.c_str());
+        std::fflush(stdout);
+        result.inputs.insert(result.inputs.end(), report.inputs.begin(), report.inputs.end());
+      } catch (const std::exception& e) {
+        std::lock_guard lock(mutex);
+        std::fprintf(stderr, "content: %s FAILED: %s\n", std::string(EnumName(source.language)).c_str(), e.what());
+        result.ok = false;
+        for (const auto& p : source.paths)
+          result.inputs.push_back(source.kind == WordSourceKind::Authored ? options.assets / p : fs::path(p));
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < std::min<std::size_t>(jobs, todo.size()); ++t) threads.emplace_back(worker);
+  for (auto& t : threads) t.join();
+  std::sort(result.inputs.begin(), result.inputs.end());
+  result.inputs.erase(std::unique(result.inputs.begin(), result.inputs.end()), result.inputs.end());
+  return result;
+}

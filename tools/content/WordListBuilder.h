@@ -1,0 +1,40 @@
+#pragma once
+// Builds a language's word list from its source: reads the files (any encoding), takes the word of
+// every line, drops proper nouns and abbreviations, upper-cases per code point in the language's
+// culture, folds the accents the language's word games ignore, keeps words whose letters are all
+// in the letter table and whose length fits the game, and removes duplicates.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/content/Alphabet.h"
+#include "tools/content/WordSource.h"
+
+struct WordList {
+  std::vector<Code> words;  // sorted in table order, no duplicates
+  std::vector<std::filesystem::path> inputs;  // every file read
+};
+
+class WordListBuilder {
+ public:
+  static constexpr std::size_t kMinLength = 2;
+  // No mode of the game uses a longer word: slots and wheels hold at most nine letters.
+  static constexpr std::size_t kMaxLength = 9;
+
+  WordListBuilder(const WordSource& source, const Alphabet& alphabet, std::filesystem::path assets);
+
+  // Throws std::runtime_error when a source file cannot be read.
+  WordList Build() const;
+
+  // One raw word through the rules above (exposed for tests): none when it is dropped.
+  std::optional<Code> Normalise(std::u32string_view raw) const;
+
+ private:
+  std::string ReadAsUtf8(const std::filesystem::path& path) const;
+  void TakeWords(const std::string& text, std::vector<Code>& out) const;
+
+  const WordSource& source_;
+  const Alphabet& alphabet_;
+  std::filesystem::path assets_;
+  std::vector<std::pair<char32_t, std::u32string>> folding_;
+};

@@ -1,0 +1,82 @@
+#include "tools/content/WordSource.h"
+
+namespace {
+
+constexpr std::string_view kDict = "/usr/share/dict/";
+constexpr std::string_view kHunspell = "/usr/share/hunspell/";
+constexpr std::string_view kMecab = "/usr/share/mecab/dic/ipadic/";
+
+// Accents that crosswords of these languages ignore; the letters they keep are in the tables.
+constexpr std::string_view kFoldFR = "ÀA ÂA ÄA ÉE ÈE ÊE ËE ÎI ÏI ÔO ÖO ÙU ÛU ÜU ŸY ÆAE";
+constexpr std::string_view kFoldES = "ÁA ÉE ÍI ÓO ÚU ÜU";
+constexpr std::string_view kFoldPT = "ÁA ÂA ÃA ÀA ÉE ÊE ÍI ÓO ÔO ÕO ÚU ÜU";
+constexpr std::string_view kFoldIT = "ÀA ÁA ÈE ÉE ÌI ÍI ÎI ÒO ÓO ÙU ÚU";
+constexpr std::string_view kFoldRO = "ĂA ÂA ÎI ȘS ŞS ȚT ŢT";
+constexpr std::string_view kFoldGR = "ΆΑ ΈΕ ΉΗ ΊΙ ΪΙ ΐΙ ΌΟ ΎΥ ΫΥ ΰΥ ΏΩ";
+
+std::string Dict(std::string_view name) { return std::string(kDict) + std::string(name); }
+std::string Dic(std::string_view name) { return std::string(kHunspell) + std::string(name) + ".dic"; }
+
+std::vector<std::string> MecabFiles() {
+  // Common nouns, verbal and adjectival nouns, adverbs, verbs and adjectives; names of people,
+  // places and organisations stay out.
+  std::vector<std::string> files;
+  for (auto f : {"Noun.csv", "Noun.verbal.csv", "Noun.adjv.csv", "Noun.adverbal.csv", "Adverb.csv",
+                 "Verb.csv", "Adj.csv"})
+    files.push_back(std::string(kMecab) + f);
+  return files;
+}
+
+WordSource List(Language l, std::string path, std::string encoding = "UTF-8", std::string_view fold = {}) {
+  return {l, WordSourceKind::WordList, {std::move(path)}, std::move(encoding), false, false, fold};
+}
+WordSource Hun(Language l, std::string path, std::string encoding, std::string_view fold = {}) {
+  return {l, WordSourceKind::Hunspell, {std::move(path)}, std::move(encoding), false, false, fold};
+}
+WordSource Own(Language l) {
+  return {l, WordSourceKind::Authored, {"words/" + std::string(EnumName(l)) + ".txt"}, "UTF-8", false, false, {}};
+}
+
+}  // namespace
+
+const std::vector<WordSource>& WordSources() {
+  static const std::vector<WordSource> sources = [] {
+    using L = Language;
+    std::vector<WordSource> s;
+    s.push_back(Own(L::AZ));
+    s.push_back(List(L::BR, Dict("brazilian"), "UTF-8", kFoldPT));
+    s.push_back(List(L::BU, Dict("bulgarian")));
+    s.push_back(Own(L::CH));
+    s.push_back(Hun(L::CS, Dic("cs_CZ"), "UTF-8"));
+    s.push_back(List(L::DA, Dict("danish")));
+    WordSource de = List(L::DE, Dict("ngerman"));
+    de.capitalisedNouns = true;
+    s.push_back(de);
+    s.push_back(List(L::EN, Dict("american-english")));
+    s.push_back(List(L::ES, Dict("spanish"), "UTF-8", kFoldES));
+    s.push_back(Own(L::FI));
+    s.push_back(List(L::FR, Dict("french"), "UTF-8", kFoldFR));
+    s.push_back(Hun(L::GR, Dic("el_GR"), "ISO-8859-7", kFoldGR));
+    s.push_back(Hun(L::HR, Dic("hr_HR"), "UTF-8"));
+    s.push_back(Hun(L::HU, Dic("hu_HU"), "UTF-8"));
+    s.push_back(Hun(L::ID, Dic("id_ID"), "ISO-8859-1"));
+    s.push_back(List(L::IT, Dict("italian"), "UTF-8", kFoldIT));
+    s.push_back({L::JPH, WordSourceKind::Mecab, MecabFiles(), "EUC-JP", false, false, {}});
+    s.push_back({L::JPK, WordSourceKind::Mecab, MecabFiles(), "EUC-JP", false, true, {}});
+    s.push_back(Hun(L::LT, Dic("lt_LT"), "ISO-8859-13"));
+    s.push_back(Own(L::MA));
+    s.push_back(List(L::NL, Dict("dutch")));
+    s.push_back(List(L::NO, Dict("bokmaal"), "ISO-8859-1"));
+    s.push_back(List(L::PL, Dict("polish")));
+    s.push_back(List(L::PT, Dict("portuguese"), "UTF-8", kFoldPT));
+    s.push_back(Hun(L::RO, Dic("ro_RO"), "UTF-8", kFoldRO));
+    s.push_back(Hun(L::RU, Dic("ru_RU"), "UTF-8"));
+    s.push_back(List(L::SE, Dict("swedish"), "ISO-8859-1"));
+    s.push_back(Hun(L::SK, Dic("sk_SK"), "UTF-8"));
+    s.push_back(Hun(L::SL, Dic("sl_SI"), "ISO-8859-2"));
+    s.push_back(Hun(L::TR, Dic("tr_TR"), "UTF-8"));
+    s.push_back(List(L::UK, Dict("ukrainian")));
+    return s;
+  }();
+  return sources;
+}
