@@ -2,6 +2,7 @@
 
 #include "app/AutomationDriver.h"
 #include "app/SceneRegistry.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SoftwareRenderer.h"
@@ -63,6 +64,8 @@ int App::Run() {
     if (w->ok()) {
       window = w.get();
       engine::RenderContext::SetRenderer(std::move(w));
+      // Sound only with a window; without a sound device the silent backend stays, quietly.
+      engine::Audio::UseDevice();
     } else {
       engine::Log::Error("No window could be opened; running without one");
     }
@@ -89,6 +92,7 @@ int App::Run() {
     });
   }
   engine::Log::Info("Ran {} frames", engine.frames());
+  engine::Audio::UseSilent();  // closes the sound device while SDL is still up
   engine::RenderContext::SetRenderer(nullptr);
   return code;
 }

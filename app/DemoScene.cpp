@@ -1,6 +1,10 @@
 #include "app/DemoScene.h"
 
+#include <cmath>
 #include <string>
+
+#include "app/DemoPopup.h"
+#include "app/DemoTweens.h"
 
 #include "engine/render/RenderContext.h"
 #include "engine/scene/GameObject.h"
@@ -8,8 +12,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FilledCircle.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shape.h"
@@ -96,12 +102,33 @@ GameObject* BuildDemoScene() {
   Label("Subtitle", Box("SubtitleBox", canvas, 250, Vector2{1000, 70}), "UI toolkit demo", 46, kMuted,
         TextAnchor::MiddleCenter);
 
+  // A soft wave with three dots under the title.
+  GameObject* wave = Box("Wave", canvas, 325, Vector2{600, 40});
+  auto* line = wave->AddComponent<Polyline>();
+  std::vector<Vector2> points;
+  for (int i = 0; i <= 48; ++i) {
+    const float x = -300.f + 600.f * static_cast<float>(i) / 48.f;
+    points.push_back(Vector2{x, -20.f + 10.f * std::sin(static_cast<float>(i) / 48.f * 6.2831853f * 2.f)});
+  }
+  line->SetPoints(std::move(points));
+  line->SetLineWidth(6);
+  line->SetColor(Color::FromRgb(0xF5AFA3));
+  const Color dots[3] = {Color::FromRgb(0x3FA7D6), Color::FromRgb(0x45B27A), Color::FromRgb(0xE9787A)};
+  for (int i = 0; i < 3; ++i) {
+    GameObject* dot = GameObject::Create("Dot", wave);
+    dot->transform().SetSizeDelta(Vector2{22, 22});
+    dot->transform().SetAnchoredPosition(Vector2{-150.f + 150.f * static_cast<float>(i), 0.f});
+    auto* circle = dot->AddComponent<FilledCircle>();
+    circle->SetColor(dots[i]);
+    circle->SetRaycastTarget(false);
+  }
+
   GameObject* statusBox = Box("StatusBox", canvas, 1780, Vector2{1000, 80});
   Text* status = Label("Status", statusBox, "Tap a button", 44, kInk, TextAnchor::MiddleCenter);
 
   MakeButton("ButtonPlay", canvas, 380, "Play", Color::FromRgb(0x3FA7D6), Color::FromRgb(0x79C7E8), status);
   MakeButton("ButtonShop", canvas, 560, "Shop", Color::FromRgb(0x45B27A), Color::FromRgb(0x8CD9A8), status);
-  MakeButton("ButtonSettings", canvas, 740, "Settings", Color::FromRgb(0xE9787A), Color::FromRgb(0xF5AFA3), status);
+  Button* settings = MakeButton("ButtonSettings", canvas, 740, "Settings", Color::FromRgb(0xE9787A), Color::FromRgb(0xF5AFA3), status);
 
   // A list of thirty rows in a scroll view.
   GameObject* list = Box("List", canvas, 940, Vector2{880, 620});
@@ -152,6 +179,8 @@ GameObject* BuildDemoScene() {
   input->onEndEdit().Add([statusRef](const std::string& text) {
     if (Text* s = statusRef.Get()) s->SetText(text.empty() ? "Tap a button" : "Hello, " + text);
   });
+  AddDemoTweens(*canvas);
+  AddDemoPopup(*canvas, *settings);
   return canvas;
 }
 

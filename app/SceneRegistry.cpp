@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/DemoScene.h"
+#include "app/TextsDemoScene.h"
 
 namespace lorvane {
 namespace {
@@ -39,6 +40,7 @@ std::vector<std::string> SceneRegistry::names() {
 void SceneRegistry::RegisterBuiltIns() {
   // Until the game's own scenes are registered, the demo of the UI toolkit is what runs.
   Register("demo", [] { BuildDemoScene(); });
+  Register("texts", [] { BuildTextsDemoScene(); });
 }
 
 }  // namespace lorvane

@@ -7,12 +7,16 @@
 // Concurrency: any thread (workers load level packs); the root is guarded by a mutex.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
+
+class Sprite;
+class Texture;
 
 class Resources {
  public:
@@ -25,6 +29,13 @@ class Resources {
   static bool Exists(std::string_view path);
   // The file a resource path names, for loaders of other kinds (pictures, sounds, fonts).
   static std::optional<std::filesystem::path> Find(std::string_view path);
+
+  // Pictures (PNG / JPEG), decoded once and shared while anyone holds them; none when missing or
+  // undecodable. Main thread only. A sprite covers the whole picture with its pivot in the centre.
+  static std::shared_ptr<Texture> LoadTexture(std::string_view path);
+  static std::shared_ptr<Sprite> LoadSprite(std::string_view path);
+  // Forgets the loaded pictures nothing else holds any more.
+  static void UnloadUnusedAssets();
 };
 
 }  // namespace engine

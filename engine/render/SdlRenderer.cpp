@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -37,9 +38,11 @@ void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)), 0, 0};
-  r.w = std::max(0, static_cast<int>(std::ceil(clip->xMax())) - r.x);
-  r.h = std::max(0, static_cast<int>(std::ceil(clip->yMax())) - r.y);
+  // Far outside the screen is as good as the screen's edge (and stays within int).
+  auto px = [](float v) { return static_cast<int>(std::clamp(v, -1e6f, 1e6f)); };
+  SDL_Rect r{px(std::floor(clip->x)), px(std::floor(clip->y)), 0, 0};
+  r.w = std::max(0, px(std::ceil(clip->xMax())) - r.x);
+  r.h = std::max(0, px(std::ceil(clip->yMax())) - r.y);
   if (r.w == 0 || r.h == 0) r = SDL_Rect{-10, -10, 1, 1};  // empty clip: draw nothing visible
   SDL_RenderSetClipRect(renderer_, &r);
 }

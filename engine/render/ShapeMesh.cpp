@@ -42,7 +42,7 @@ struct Shader {
 };
 
 int Segments(float radius, float aa) {
-  const float pixels = radius / std::max(aa, 1e-4f);
+  const float pixels = std::clamp(radius / std::max(aa, 1e-4f), 0.f, 1e6f);
   return std::clamp(static_cast<int>(std::ceil(std::sqrt(pixels) * 1.6f)), 2, 24);
 }
 

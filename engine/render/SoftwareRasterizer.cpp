@@ -24,6 +24,13 @@ inline Color32 Unpack(std::uint32_t p) {
   return c;
 }
 
+// Float to int without overflow for points far outside the buffer (or not numbers at all).
+inline int ToInt(float v, int lo, int hi) {
+  if (!(v >= static_cast<float>(lo))) return lo;
+  if (v > static_cast<float>(hi)) return hi;
+  return static_cast<int>(v);
+}
+
 inline std::uint8_t Clamp8(float v) { return static_cast<std::uint8_t>(std::min(255.f, std::max(0.f, v)) + 0.5f); }
 
 }  // namespace
@@ -48,10 +55,10 @@ void SoftwareRasterizer::SetClip(const std::optional<RectF>& clip) {
     clipY1_ = height_;
     return;
   }
-  clipX0_ = std::clamp(static_cast<int>(std::floor(clip->x)), 0, width_);
-  clipY0_ = std::clamp(static_cast<int>(std::floor(clip->y)), 0, height_);
-  clipX1_ = std::clamp(static_cast<int>(std::ceil(clip->xMax())), clipX0_, width_);
-  clipY1_ = std::clamp(static_cast<int>(std::ceil(clip->yMax())), clipY0_, height_);
+  clipX0_ = ToInt(std::floor(clip->x), 0, width_);
+  clipY0_ = ToInt(std::floor(clip->y), 0, height_);
+  clipX1_ = ToInt(std::ceil(clip->xMax()), clipX0_, width_);
+  clipY1_ = ToInt(std::ceil(clip->yMax()), clipY0_, height_);
 }
 
 void SoftwareRasterizer::Draw(const Mesh& mesh, const Texture* texture) {
@@ -88,8 +95,8 @@ void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vert
 
   const Vertex* s[3] = {&p0, &p1, &p2};
   std::sort(s, s + 3, [](const Vertex* a, const Vertex* b) { return a->y < b->y; });
-  const int yStart = std::max(clipY0_, static_cast<int>(std::ceil(s[0]->y - 0.5f)));
-  const int yEnd = std::min(clipY1_, static_cast<int>(std::ceil(s[2]->y - 0.5f)));
+  const int yStart = ToInt(std::ceil(s[0]->y - 0.5f), clipY0_, clipY1_);
+  const int yEnd = ToInt(std::ceil(s[2]->y - 0.5f), clipY0_, clipY1_);
   if (yStart >= yEnd) return;
 
   const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
@@ -109,8 +116,8 @@ void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vert
     float xa = edgeX(s[0], s[2], yc);
     float xb = yc < s[1]->y ? edgeX(s[0], s[1], yc) : edgeX(s[1], s[2], yc);
     if (xa > xb) std::swap(xa, xb);
-    const int xStart = std::max(clipX0_, static_cast<int>(std::ceil(xa - 0.5f)));
-    const int xEnd = std::min(clipX1_, static_cast<int>(std::ceil(xb - 0.5f)));
+    const int xStart = ToInt(std::ceil(xa - 0.5f), clipX0_, clipX1_);
+    const int xEnd = ToInt(std::ceil(xb - 0.5f), clipX0_, clipX1_);
     if (xStart >= xEnd) continue;
     const float dx0 = static_cast<float>(xStart) + 0.5f - p0.x, dy0 = yc - p0.y;
     float r = gr.at0 + gr.dx * dx0 + gr.dy * dy0;
@@ -155,13 +162,14 @@ void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vert
       if (tex) {
         float tr, tg, tb, ta;
         if (nearest) {
-          const int tx = std::clamp(static_cast<int>(u * texW), 0, texW - 1);
-          const int ty = std::clamp(static_cast<int>(v * texH), 0, texH - 1);
+          const int tx = ToInt(u * texW, 0, texW - 1);
+          const int ty = ToInt(v * texH, 0, texH - 1);
           const Color32 t = tex[static_cast<std::ptrdiff_t>(ty) * texW + tx];
           tr = t.r; tg = t.g; tb = t.b; ta = t.a;
         } else {
-          const float fx = std::clamp(u * texW - 0.5f, 0.f, static_cast<float>(texW - 1));
-          const float fy = std::clamp(v * texH - 0.5f, 0.f, static_cast<float>(texH - 1));
+          float fx = u * texW - 0.5f, fy = v * texH - 0.5f;
+          fx = fx >= 0.f ? std::min(fx, static_cast<float>(texW - 1)) : 0.f;
+          fy = fy >= 0.f ? std::min(fy, static_cast<float>(texH - 1)) : 0.f;
           const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
           const int x1 = std::min(x0 + 1, texW - 1), y1 = std::min(y0 + 1, texH - 1);
           const float wx = fx - x0, wy = fy - y0;

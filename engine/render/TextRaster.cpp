@@ -29,15 +29,21 @@ TextRaster RasterizeText(const TextLayoutResult& layout, float scale) {
     maxY = std::max(maxY, run.top + static_cast<float>(s->h) / scale);
   }
   if (drawn.empty()) return out;
-  const int texW = static_cast<int>(std::ceil((maxX - minX) * scale)) + 2;
-  const int texH = static_cast<int>(std::ceil((maxY - minY) * scale)) + 2;
+  // A label is drawn into one texture of at most kMaxSide pixels a side; what lies beyond is cut.
+  constexpr float kMaxSide = 8192.f;
+  const int texW = static_cast<int>(std::min(kMaxSide, std::ceil((maxX - minX) * scale) + 2.f));
+  const int texH = static_cast<int>(std::min(kMaxSide, std::ceil((maxY - minY) * scale) + 2.f));
   auto tex = Texture::Create(texW, texH);
   Color32* dst = tex->MutableTopDown();
   for (Color32* p = dst; p != dst + static_cast<std::ptrdiff_t>(texW) * texH; ++p) *p = Color32{255, 255, 255, 0};
   for (const Drawn& d : drawn) {
     SDL_Surface* s = d.surface;
-    const int ox = static_cast<int>(std::lround((d.run->x - minX) * scale)) + 1;
-    const int oy = static_cast<int>(std::lround((d.run->top - minY) * scale)) + 1;
+    const int ox = static_cast<int>(std::min(kMaxSide, std::round((d.run->x - minX) * scale))) + 1;
+    const int oy = static_cast<int>(std::min(kMaxSide, std::round((d.run->top - minY) * scale))) + 1;
+    if (ox >= texW || oy >= texH) {
+      SDL_FreeSurface(s);
+      continue;
+    }
     SDL_LockSurface(s);
     const SDL_PixelFormat* fmt = s->format;
     for (int y = 0; y < s->h; ++y) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/Sprite.h"
+
+#include <filesystem>
 #include "engine/render/ImageHeader.h"
 
 namespace engine {
@@ -48,6 +52,36 @@ TEST(TextureTest, DeclaredSizeAboveTheCapIsRefusedBeforeDecoding) {
   EXPECT_EQ(h->width, 5000);
   EXPECT_EQ(h->height, 600);
   EXPECT_FALSE(Texture::Decode(jpeg));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(ResourcePicturesTest, LoadedOnceSharedAndUnloadedWhenUnused) {
+  const auto root = std::filesystem::temp_directory_path() / "lorvane-texture-test";
+  std::filesystem::create_directories(root / "UI");
+  ASSERT_TRUE(Texture::Create(4, 2)->EncodeToPNG((root / "UI" / "Dot.png").string()));
+  const auto previousRoot = Resources::Root();
+  Resources::SetRoot(root);
+  auto sprite = Resources::LoadSprite("UI/Dot");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->rect().width, 4.f);
+  EXPECT_EQ(Resources::LoadSprite("UI/Dot"), sprite);
+  EXPECT_EQ(Resources::LoadTexture("UI/Dot"), sprite->texture());
+  EXPECT_FALSE(Resources::LoadTexture("UI/Missing"));
+  const Texture* raw = sprite->texture().get();
+  Resources::UnloadUnusedAssets();
+  EXPECT_EQ(Resources::LoadTexture("UI/Dot").get(), raw);  // still held by the sprite we keep
+  sprite.reset();
+  Resources::UnloadUnusedAssets();
+  auto again = Resources::LoadTexture("UI/Dot");
+  ASSERT_TRUE(again);
+  Resources::UnloadUnusedAssets();
+  Resources::SetRoot(previousRoot);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

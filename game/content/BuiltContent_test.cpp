@@ -7,7 +7,6 @@
 #include <functional>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <numeric>
 #include <set>
@@ -17,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Resources.h"
 #include "game/content/CharsLookup.h"
 #include "game/content/LetterText.h"
 #include "game/content/LevelCodec.h"
@@ -31,18 +31,9 @@ std::optional<fs::path> ResourceRoot() {
   return fs::path(root);
 }
 
-// A resource is addressed without its extension.
 std::optional<std::string> Load(const fs::path& root, const std::string& resource) {
-  const fs::path base = root / resource;
-  if (!fs::exists(base.parent_path())) return std::nullopt;
-  for (const auto& entry : fs::directory_iterator(base.parent_path())) {
-    if (entry.path().stem() != base.filename()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return std::move(s).str();
-  }
-  return std::nullopt;
+  engine::Resources::SetRoot(root);
+  return engine::Resources::LoadText(resource);
 }
 
 std::u32string Sorted(std::u32string w) {

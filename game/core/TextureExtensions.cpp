@@ -3,6 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/render/Screen.h"
+
+std::shared_ptr<engine::Texture> TextureExtensions::CropToFitScreenAspectRatio(const engine::Texture& source) {
+  const int screenWidth = engine::Screen::width();
+  const int screenHeight = engine::Screen::height();
+  if (screenHeight <= 0) return ResampleAndCrop(source, source.width(), source.height());
+  const int h = std::min(source.height(), screenHeight);
+  const int w = static_cast<int>(static_cast<float>(screenWidth) / static_cast<float>(screenHeight) * static_cast<float>(h));
+  return ResampleAndCrop(source, w, h);
+}
+
 std::vector<engine::Color32> TextureExtensions::GetPixelColors(const engine::Texture& source, bool /*forceReadable*/) {
   return source.GetPixels32();
 }

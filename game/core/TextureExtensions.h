@@ -12,6 +12,8 @@ class TextureExtensions {
   // aspect ratio and resampled bilinearly.
   static std::shared_ptr<engine::Texture> ResampleAndCrop(const engine::Texture& source, int targetWidth,
                                                           int targetHeight);
+  // ResampleAndCrop to height min(source height, screen height) at the screen's aspect ratio.
+  static std::shared_ptr<engine::Texture> CropToFitScreenAspectRatio(const engine::Texture& source);
   // The source's pixel colours, 8 bits per channel, row by row from the bottom row. Every picture of
   // the engine is readable, so the flag has no effect.
   static std::vector<engine::Color32> GetPixelColors(const engine::Texture& source, bool forceReadable = false);

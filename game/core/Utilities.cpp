@@ -6,7 +6,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/core/Common.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +68,60 @@ std::string WriteJson(const Json& data, bool addQuoteEscapes) {
 double Utilities::SystemTimeInMilliseconds() {
   const std::int64_t ticks = engine::Clock::UtcNow().Ticks() - engine::DateTime::UnixEpochTicks;
   return static_cast<double>(ticks) / 10'000.0;
+}
+
+float Utilities::WorldWidth() {
+  const engine::Camera& camera = engine::Camera::main();
+  return 2.0f * camera.orthographicSize() * camera.aspect();
+}
+
+float Utilities::WorldHeight() { return 2.0f * engine::Camera::main().orthographicSize(); }
+
+float Utilities::XScale() { return static_cast<float>(engine::Screen::width()) / 1080.0f; }
+
+float Utilities::YScale() { return static_cast<float>(engine::Screen::height()) / 1920.0f; }
+
+engine::Vector2 Utilities::MousePosition() {
+  return engine::Input::touchCount() > 0 ? engine::Input::GetTouch(0).position : engine::Vector2{};
+}
+
+bool Utilities::MouseDown() {
+  return engine::Input::GetMouseButtonDown(0) ||
+         (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began);
+}
+
+bool Utilities::MouseUp() {
+  return engine::Input::GetMouseButtonUp(0) ||
+         (engine::Input::touchCount() > 0 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Ended);
+}
+
+bool Utilities::MouseNone() { return !engine::Input::GetMouseButton(0) && engine::Input::touchCount() == 0; }
+
+engine::Canvas* Utilities::GetCanvas(const engine::RectTransform& transform) {
+  return transform.GetComponentInParent<engine::Canvas>();
+}
+
+engine::Camera* Utilities::GetCanvasCamera(const engine::RectTransform& canvasChild) {
+  engine::Canvas* canvas = GetCanvas(canvasChild);
+  if (!canvas || canvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay) return nullptr;
+  return &engine::Camera::main();
+}
+
+void Utilities::SetAlpha(engine::Graphic& graphic, float alpha) {
+  engine::Color c = graphic.color();
+  c.a = alpha;
+  graphic.SetColor(c);
+}
+
+engine::Vector2 Utilities::SwitchToRect(const engine::RectTransform& from, const engine::RectTransform& to) {
+  auto pivotOffset = [](const engine::RectTransform& r) {
+    const engine::Rect rect = r.rect();
+    return engine::Vector2{rect.width * r.pivot().x + rect.x, rect.height * r.pivot().y + rect.y};
+  };
+  const engine::Vector2 screen = engine::RectTransformUtility::WorldToScreenPoint(from, from.position()) + pivotOffset(from);
+  engine::Vector2 local;
+  engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(to, screen, local);
+  return local - pivotOffset(to);
 }
 
 float Utilities::EaseIn(float t) { return t * t * t; }

@@ -24,7 +24,11 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+class Camera;
+class Canvas;
 class GameObject;
+class Graphic;
+class RectTransform;
 }
 
 class Utilities {
@@ -36,6 +40,29 @@ class Utilities {
 
   // Milliseconds since 1970-01-01 00:00 UTC, with fraction.
   static double SystemTimeInMilliseconds();
+
+  // The visible world: 2 x the main camera's orthographic size (x its aspect for the width).
+  static float WorldWidth();
+  static float WorldHeight();
+  // Screen size over the reference canvas (1080 x 1920).
+  static float XScale();
+  static float YScale();
+
+  // Pointer polling of the first touch (the mouse pointer itself is not read for the position).
+  static engine::Vector2 MousePosition();
+  static bool MouseDown();
+  static bool MouseUp();
+  static bool MouseNone();
+
+  // The canvas on the transform itself or on its nearest ancestor; none when there is none.
+  static engine::Canvas* GetCanvas(const engine::RectTransform& transform);
+  // The camera of that canvas unless it is drawn as a screen-space overlay (every canvas of this
+  // engine is), else none.
+  static engine::Camera* GetCanvasCamera(const engine::RectTransform& canvasChild);
+  // Sets the graphic's alpha, keeping red, green and blue.
+  static void SetAlpha(engine::Graphic& graphic, float alpha);
+  // The position of `from` in the local space of `to`, both on screen-space canvases.
+  static engine::Vector2 SwitchToRect(const engine::RectTransform& from, const engine::RectTransform& to);
 
   // The two easing curves of the own tween: t^3 and 1 - (1 - t)^3.
   static float EaseIn(float t);

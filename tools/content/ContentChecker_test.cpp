@@ -1,0 +1,86 @@
+#include "tools/content/ContentChecker.h"
+
+#include <gtest/gtest.h>
+
+#include "game/content/LetterText.h"
+#include "game/content/LevelCodec.h"
+#include "tools/content/CrosswordBuilder.h"
+#include "tools/content/SlotLevelBuilder.h"
+
+namespace {
+
+class ContentCheckerTest : public ::testing::Test {
+ protected:
+  ContentCheckerTest() : alphabet_(Language::EN), index_(Words()) {}
+
+  std::vector<Code> Words() const {
+    std::vector<Code> words;
+    for (const char* w : {"ACT", "CAT", "TAC", "ARC", "CAR", "ART", "RAT", "TAR", "CART", "TRAC", "ARTS", "RATS",
+                          "STAR", "TSAR", "CARTS", "SCAR", "ARCS", "CATS", "ACTS", "SCAT", "SAT", "ASS", "EAT", "TEA", "AT", "TA"})
+      words.push_back(*alphabet_.Encode(LetterText::ToCodePoints(w)));
+    std::sort(words.begin(), words.end());
+    return words;
+  }
+
+  std::vector<std::uint8_t> Encode(const std::vector<Word>& words, int width, int height, std::string_view letters) {
+    Level level(Language::EN, letters, width, height);
+    for (const auto& w : words) level.Add(w);
+    return LevelCodec::EncodeV2(level);
+  }
+
+  Alphabet alphabet_;
+  WordIndex index_;
+};
+
+TEST_F(ContentCheckerTest, SlotLevels) {
+  struct Case {
+    const char* name;
+    const char* json;
+    const char* problem;  // empty: passes
+  };
+  const Case cases[] = {
+      {"fillable", R"({"SolvedWords":[],"RootWords":["CAT","STAR"],"Structure":{"Lines":[{"WordLengths":[3,3,3]},{"WordLengths":[4,4,4,4]}],"MaxWordLength":4}})", ""},
+      {"more slots than anagrams", R"({"SolvedWords":[],"RootWords":["EAT"],"Structure":{"Lines":[{"WordLengths":[3,3,3]}],"MaxWordLength":3}})", "slots of length 3"},
+      {"no root of a length", R"({"SolvedWords":[],"RootWords":["CAT"],"Structure":{"Lines":[{"WordLengths":[4]}],"MaxWordLength":4}})", "no root word of length 4"},
+      {"root not a word", R"({"SolvedWords":[],"RootWords":["TCA"],"Structure":{"Lines":[{"WordLengths":[3]}],"MaxWordLength":3}})", "not in the dictionary"},
+      {"key grows a digit", R"({"SolvedWords":[],"RootWords":["AT"],"Structure":{"Lines":[{"WordLengths":[2]},{"WordLengths":[2]},{"WordLengths":[2]},{"WordLengths":[2]},{"WordLengths":[2]},{"WordLengths":[2]},{"WordLengths":[2]},{"WordLengths":[2]},{"WordLengths":[2]},{"WordLengths":[2]}],"MaxWordLength":2}})", "does not have 2 digits"},
+      {"keys collide past column 9", R"({"SolvedWords":[],"RootWords":["STAR"],"Structure":{"Lines":[{"WordLengths":[4,4,4]},{"WordLengths":[4]}],"MaxWordLength":4}})", "1010 appears twice"},
+      {"not JSON", "{", "does not parse"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string problem = ContentChecker::CheckSlotLevel(c.json, alphabet_, index_);
+    if (std::string_view(c.problem).empty()) EXPECT_EQ(problem, "");
+    else EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+  }
+}
+
+TEST_F(ContentCheckerTest, PackLevels) {
+  const Word cat("CAT", Direction::Horizontal, 0, 0);
+  const Word act("ACT", Direction::Vertical, 1, 0);
+  EXPECT_EQ(ContentChecker::CheckPackLevel(Encode({cat, act}, 3, 3, "CAT"), alphabet_, index_), "");
+  EXPECT_NE(ContentChecker::CheckPackLevel(Encode({cat, Word("TCA", Direction::None, -1, -1)}, 3, 3, "CAT"), alphabet_, index_)
+                .find("not in the dictionary"), std::string::npos);
+  EXPECT_NE(ContentChecker::CheckPackLevel(Encode({cat, Word("TAC", Direction::Vertical, 0, 0)}, 3, 3, "CAT"), alphabet_, index_)
+                .find("two letters in one cell"), std::string::npos);
+  EXPECT_NE(ContentChecker::CheckPackLevel(Encode({cat, Word("TAC", Direction::Horizontal, 0, 2)}, 3, 3, "CAT"), alphabet_, index_)
+                .find("not connected"), std::string::npos);
+  EXPECT_NE(ContentChecker::CheckPackLevel(Encode({Word("CART", Direction::Horizontal, 0, 0)}, 4, 1, "CAT"), alphabet_, index_)
+                .find("not made from the level letters"), std::string::npos);
+}
+
+TEST_F(ContentCheckerTest, BuiltLevelsPassAndRepeat) {
+  const CrosswordBuilder crosswords(alphabet_, index_, {});
+  const SlotLevelBuilder slots(alphabet_, index_);
+  for (int n : {1, 100, 1000, 2000}) {
+    SCOPED_TRACE(n);
+    const auto bytes = LevelCodec::EncodeV2(crosswords.Build(n));
+    EXPECT_EQ(ContentChecker::CheckPackLevel(bytes, alphabet_, index_), "");
+    EXPECT_EQ(LevelCodec::EncodeV2(crosswords.Build(n)), bytes);
+    const std::string json = slots.ToJson(slots.Build(n));
+    EXPECT_EQ(ContentChecker::CheckSlotLevel(json, alphabet_, index_), "");
+    EXPECT_EQ(slots.ToJson(slots.Build(n)), json);
+  }
+}
+
+}  // namespace
