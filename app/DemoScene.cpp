@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/DemoPopup.h"
 #include "app/DemoTweens.h"
 
 #include "engine/render/RenderContext.h"
@@ -127,7 +128,7 @@ GameObject* BuildDemoScene() {
 
   MakeButton("ButtonPlay", canvas, 380, "Play", Color::FromRgb(0x3FA7D6), Color::FromRgb(0x79C7E8), status);
   MakeButton("ButtonShop", canvas, 560, "Shop", Color::FromRgb(0x45B27A), Color::FromRgb(0x8CD9A8), status);
-  MakeButton("ButtonSettings", canvas, 740, "Settings", Color::FromRgb(0xE9787A), Color::FromRgb(0xF5AFA3), status);
+  Button* settings = MakeButton("ButtonSettings", canvas, 740, "Settings", Color::FromRgb(0xE9787A), Color::FromRgb(0xF5AFA3), status);
 
   // A list of thirty rows in a scroll view.
   GameObject* list = Box("List", canvas, 940, Vector2{880, 620});
@@ -179,6 +180,7 @@ GameObject* BuildDemoScene() {
     if (Text* s = statusRef.Get()) s->SetText(text.empty() ? "Tap a button" : "Hello, " + text);
   });
   AddDemoTweens(*canvas);
+  AddDemoPopup(*canvas, *settings);
   return canvas;
 }
 

@@ -47,8 +47,7 @@ UIAnimation::UIAnimation(const UIAnimation& other)
       fromValue(other.fromValue),
       toValue(other.toValue),
       fromColor(other.fromColor),
-      toColor(other.toColor),
-      OnAnimationFinished(other.OnAnimationFinished) {}
+      toColor(other.toColor) {}
 
 void UIAnimation::AddOnAnimationFinished(FinishedCallback step) {
     if (!step) return;

@@ -32,6 +32,7 @@ public:
     using FinishedCallback = std::function<void(engine::GameObject&)>;
 
     UIAnimation() = default;
+    // A clone copies the authoring data only; targets, pass state and the callback are not copied.
     UIAnimation(const UIAnimation& other);
 
     // Authoring data.
