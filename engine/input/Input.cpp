@@ -28,6 +28,7 @@ struct State {
   Vector2 mouse;
   bool mouseDown = false, mousePressed = false, mouseReleased = false;
   bool textInput = false;
+  bool hovering = false;
   Event<> backButton;
 };
 
@@ -60,6 +61,7 @@ bool Input::GetMouseButton(int button) { return button == 0 && S().mouseDown; }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().mousePressed; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().mouseReleased; }
 Vector2 Input::mouseScrollDelta() { return S().scroll; }
+bool Input::mouseHovering() { return S().hovering && !Find(0); }
 
 bool Input::GetKeyDown(KeyCode key) {
   for (const KeyEvent& k : S().keys) {
@@ -136,12 +138,16 @@ void Input::BeginFrame() {
           break;
         }
         s.touches.push_back(Touch{r.pointer, r.position, Vector2{}, r.position, TouchPhase::Began, 1});
+        if (r.pointer == 0) s.hovering = false;
         changed.insert(r.pointer);
         break;
       }
       case Raw::Move: {
-        if (r.pointer == 0) s.mouse = r.position;
         Touch* t = Find(r.pointer);
+        if (r.pointer == 0) {
+          s.mouse = r.position;
+          s.hovering = t == nullptr;
+        }
         if (!t) break;  // a hovering mouse: position only
         t->deltaPosition += r.position - t->position;
         t->position = r.position;
@@ -197,6 +203,7 @@ void Input::Reset() {
   s.scroll = Vector2{};
   s.mouseDown = s.mousePressed = s.mouseReleased = false;
   s.textInput = false;
+  s.hovering = false;
   s.backButton.RemoveAll();
 }
 

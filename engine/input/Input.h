@@ -35,6 +35,8 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vector2 mouseScrollDelta();
+  // A mouse moves over the window without a button down (desktop windows only).
+  static bool mouseHovering();
 
   static bool GetKeyDown(KeyCode key);
   // Text typed this frame (UTF-8) and the keys and text in order.

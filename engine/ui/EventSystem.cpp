@@ -29,6 +29,7 @@ EventSystem& EventSystem::current() {
 
 void EventSystem::Reset() {
   pointers_.clear();
+  hover_ = PointerEventData{};
   selected_ = nullptr;
   selecting_ = false;
   enabled_ = true;
@@ -162,6 +163,17 @@ void EventSystem::Process() {
       ProcessDrag(data);
       ProcessEnterExit(data, hit);
     }
+  }
+  // A hovering mouse enters and leaves what it is over (buttons highlight); a press takes over.
+  if (Input::mouseHovering()) {
+    hover_.pointerId = 0;
+    hover_.delta = Input::mousePosition() - hover_.position;
+    hover_.position = Input::mousePosition();
+    const RaycastResult r = GraphicRaycaster::RaycastTop(hover_.position);
+    hover_.pointerCurrentRaycast = r;
+    ProcessEnterExit(hover_, r.gameObject);
+  } else if (hover_.pointerEnter) {
+    ProcessEnterExit(hover_, nullptr);
   }
   // Pointers that went away without an end (a reset of input) lose their state quietly.
   for (auto it = pointers_.begin(); it != pointers_.end();) {

@@ -42,6 +42,7 @@ class EventSystem {
   void ProcessEnterExit(PointerEventData& data, GameObject* hit);
 
   std::map<int, PointerEventData> pointers_;
+  PointerEventData hover_;  // the desktop mouse without a button down
   Ref<GameObject> selected_;
   bool selecting_ = false;
   bool enabled_ = true;

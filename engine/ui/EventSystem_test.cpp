@@ -139,6 +139,18 @@ TEST_F(EventSystemTest, ClicksTouchesAndSelection) {
   EXPECT_EQ(edits, std::vector<std::string>{"Héll"});
 }
 
+TEST_F(EventSystemTest, AHoveringMouseHighlightsWhatItIsOver) {
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  auto* button = Box(canvas, "A", {100, 100}, {200, 100})->AddComponent<Button>();
+  app.Step(1);
+  Input::InjectPointerMove(0, {150, 150});
+  app.Step(1);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Highlighted);
+  Input::InjectPointerMove(0, {600, 600});
+  app.Step(1);
+  EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Normal);
+}
+
 TEST_F(EventSystemTest, TheBackKeyRaisesTheBackButtonEvent) {
   int backs = 0;
   Input::backButton().Add([&] { ++backs; });

@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/content/ContentBuild.h"
+#include "tools/content/SoundsBuilder.h"
 #include "tools/content/StringsBuilder.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   ContentBuildResult result = ContentBuild::Run(options);
   const StringsBuildResult texts = StringsBuilder::Run(options.assets, options.out);
-  result.ok = result.ok && texts.ok;
+  const bool sounds = SoundsBuilder::Run(options.out);
+  result.ok = result.ok && texts.ok && sounds;
   result.inputs.insert(result.inputs.end(), texts.inputs.begin(), texts.inputs.end());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!result.ok) {
