@@ -50,7 +50,7 @@ class LanguageBuild {
     if (list.words.empty()) throw std::runtime_error("the word list is empty");
     WriteWordList(list.words);
     const std::size_t wordCount = list.words.size();
-    const WordIndex index(std::move(list.words));
+    const WordIndex index(std::move(list.words), list.common);
 
     BuildPack(index);
     BuildSlotLevels(index);

@@ -123,7 +123,11 @@ Attempt LayOut(const Code& root, const WordIndex& index, const CrosswordSettings
   a.words = index.WordsFrom(root, settings.minWordLength);
   std::vector<int> order = a.words;
   rng.Shuffle(order);
-  std::stable_sort(order.begin(), order.end(), [&](int l, int r) { return words[l].size() > words[r].size(); });
+  // Common words first (the board holds what the player must find), longest first within each.
+  std::stable_sort(order.begin(), order.end(), [&](int l, int r) {
+    if (index.IsCommon(l) != index.IsCommon(r)) return index.IsCommon(l);
+    return words[l].size() > words[r].size();
+  });
   const auto rootAt = std::find_if(order.begin(), order.end(), [&](int w) { return words[w] == root; });
   if (rootAt == order.end()) return a;
   std::rotate(order.begin(), rootAt, rootAt + 1);
@@ -188,7 +192,9 @@ Level CrosswordBuilder::Build(int n) const {
   Attempt best;
   for (std::size_t rootLength : lengths) {
     if (rootLength < settings_.minWordLength || rootLength > 9) continue;
-    const auto& pool = index_.OfLength(rootLength);
+    // Roots from the common words when the language has enough of that length.
+    const auto& common = index_.CommonOfLength(rootLength);
+    const auto& pool = common.size() >= 50 ? common : index_.OfLength(rootLength);
     if (pool.empty()) continue;
     for (int tries = 0; tries < 16; ++tries) {
       Attempt a = LayOut(words[pool[rng.Below(pool.size())]], index_, settings_, shape.maxPlaced, rng);

@@ -31,8 +31,17 @@ SlotLevel SlotLevelBuilder::Build(int n) const {
     const std::size_t threshold = std::min<std::size_t>(perLengthCap, classes.front().size());
     std::size_t eligible = 0;
     while (eligible < classes.size() && classes[eligible].size() >= threshold) ++eligible;
-    const auto& cls = classes[rng.Below(eligible)];
-    choices.push_back({length, index_.Words()[cls[rng.Below(cls.size())]],
+    // Prefer a class with a common word, and that word as the root.
+    std::vector<std::size_t> preferred;
+    for (std::size_t i = 0; i < eligible; ++i)
+      if (std::any_of(classes[i].begin(), classes[i].end(), [&](int w) { return index_.IsCommon(w); }))
+        preferred.push_back(i);
+    const auto& cls = preferred.empty() ? classes[rng.Below(eligible)] : classes[preferred[rng.Below(preferred.size())]];
+    std::vector<int> roots;
+    for (int w : cls)
+      if (index_.IsCommon(w)) roots.push_back(w);
+    if (roots.empty()) roots = cls;
+    choices.push_back({length, index_.Words()[roots[rng.Below(roots.size())]],
                        static_cast<int>(std::min<std::size_t>(perLengthCap, cls.size()))});
   }
   if (choices.empty()) throw std::runtime_error("the dictionary has no word for a slot level");

@@ -8,7 +8,7 @@ const std::vector<int> kNone;
 const std::vector<std::vector<int>> kNoClasses;
 }  // namespace
 
-WordIndex::WordIndex(std::vector<Code> words) : words_(std::move(words)) {
+WordIndex::WordIndex(std::vector<Code> words, const std::vector<Code>& common) : words_(std::move(words)) {
   set_.reserve(words_.size());
   anagrams_.reserve(words_.size());
   for (int i = 0; i < static_cast<int>(words_.size()); ++i) {
@@ -17,6 +17,18 @@ WordIndex::WordIndex(std::vector<Code> words) : words_(std::move(words)) {
     if (byLength_.size() <= w.size()) byLength_.resize(w.size() + 1);
     byLength_[w.size()].push_back(i);
     anagrams_[SortedKey(w)].push_back(i);
+  }
+  if (!common.empty()) {
+    common_.assign(words_.size(), false);
+    commonByLength_.resize(byLength_.size());
+    for (const Code& w : common) {
+      const auto it = std::lower_bound(words_.begin(), words_.end(), w);
+      if (it == words_.end() || *it != w) continue;
+      const int id = static_cast<int>(it - words_.begin());
+      common_[static_cast<std::size_t>(id)] = true;
+      commonByLength_[w.size()].push_back(id);
+    }
+    for (auto& list : commonByLength_) std::sort(list.begin(), list.end());
   }
   classes_.resize(byLength_.size());
   for (const auto& [key, members] : anagrams_) classes_[key.size()].push_back(members);
@@ -29,6 +41,11 @@ WordIndex::WordIndex(std::vector<Code> words) : words_(std::move(words)) {
 
 const std::vector<int>& WordIndex::OfLength(std::size_t length) const {
   return length < byLength_.size() ? byLength_[length] : kNone;
+}
+
+const std::vector<int>& WordIndex::CommonOfLength(std::size_t length) const {
+  if (common_.empty()) return OfLength(length);
+  return length < commonByLength_.size() ? commonByLength_[length] : kNone;
 }
 
 const std::vector<int>& WordIndex::Anagrams(std::string_view word) const {

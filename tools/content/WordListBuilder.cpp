@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <stdexcept>
 
@@ -137,5 +138,26 @@ WordList WordListBuilder::Build() const {
   }
   std::sort(list.words.begin(), list.words.end());
   list.words.erase(std::unique(list.words.begin(), list.words.end()), list.words.end());
+  for (const auto& p : source_.commonPaths) {
+    list.inputs.emplace_back(p);
+    TakeWords(ReadAsUtf8(p), list.common);
+  }
+  // Words the game leaves out (assets/words/{LANG}.exclude, when there is one).
+  const std::filesystem::path exclude = assets_ / "words" / (std::string(EnumName(source_.language)) + ".exclude");
+  if (std::filesystem::exists(exclude)) {
+    list.inputs.push_back(exclude);
+    std::vector<Code> dropped;
+    const WordSource own{source_.language, WordSourceKind::Authored, {}, "UTF-8", false, false, source_.folding, {}};
+    const WordListBuilder excluded(own, alphabet_, assets_);
+    excluded.TakeWords(excluded.ReadAsUtf8(exclude), dropped);
+    std::sort(dropped.begin(), dropped.end());
+    std::erase_if(list.words, [&](const Code& w) { return std::binary_search(dropped.begin(), dropped.end(), w); });
+  }
+  std::sort(list.common.begin(), list.common.end());
+  list.common.erase(std::unique(list.common.begin(), list.common.end()), list.common.end());
+  std::vector<Code> known;
+  std::set_intersection(list.common.begin(), list.common.end(), list.words.begin(), list.words.end(),
+                        std::back_inserter(known));
+  list.common = std::move(known);
   return list;
 }

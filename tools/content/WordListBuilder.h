@@ -12,6 +12,7 @@
 
 struct WordList {
   std::vector<Code> words;  // sorted in table order, no duplicates
+  std::vector<Code> common;  // the words of the source's common list that are in words, sorted
   std::vector<std::filesystem::path> inputs;  // every file read
 };
 
@@ -23,7 +24,8 @@ class WordListBuilder {
 
   WordListBuilder(const WordSource& source, const Alphabet& alphabet, std::filesystem::path assets);
 
-  // Throws std::runtime_error when a source file cannot be read.
+  // Throws std::runtime_error when a source file cannot be read. Words listed in
+  // assets/words/{LANG}.exclude are left out.
   WordList Build() const;
 
   // One raw word through the rules above (exposed for tests): none when it is dropped.

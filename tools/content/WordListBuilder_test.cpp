@@ -69,3 +69,25 @@ TEST(WordListBuilder, AuthoredListsDropCommentsAndDuplicates) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WordListBuilder, EnglishLeavesOutExcludedWordsAndMarksCommonOnes) {
+  const char* source = std::getenv("LORVANE_SOURCE_DIR");
+  if (!source) GTEST_SKIP() << "LORVANE_SOURCE_DIR not set";
+  const Alphabet alphabet(Language::EN);
+  const WordList list =
+      WordListBuilder(WordSources()[static_cast<std::size_t>(Language::EN)], alphabet, std::filesystem::path(source) / "assets")
+          .Build();
+  const auto has = [&](const std::vector<Code>& words, const char* w) {
+    return std::binary_search(words.begin(), words.end(), *alphabet.Encode(LetterText::ToCodePoints(w)));
+  };
+  EXPECT_TRUE(has(list.words, "HOUSE"));
+  EXPECT_FALSE(has(list.words, "NIGGER"));
+  EXPECT_TRUE(has(list.common, "HOUSE"));
+  EXPECT_FALSE(has(list.common, "NIGGER"));
+  EXPECT_LT(list.common.size(), list.words.size());
+  EXPECT_TRUE(std::includes(list.words.begin(), list.words.end(), list.common.begin(), list.common.end()));
+}
+
+}  // namespace

@@ -28,13 +28,13 @@ std::vector<std::string> MecabFiles() {
 }
 
 WordSource List(Language l, std::string path, std::string encoding = "UTF-8", std::string_view fold = {}) {
-  return {l, WordSourceKind::WordList, {std::move(path)}, std::move(encoding), false, false, fold};
+  return {l, WordSourceKind::WordList, {std::move(path)}, std::move(encoding), false, false, fold, {}};
 }
 WordSource Hun(Language l, std::string path, std::string encoding, std::string_view fold = {}) {
-  return {l, WordSourceKind::Hunspell, {std::move(path)}, std::move(encoding), false, false, fold};
+  return {l, WordSourceKind::Hunspell, {std::move(path)}, std::move(encoding), false, false, fold, {}};
 }
 WordSource Own(Language l) {
-  return {l, WordSourceKind::Authored, {"words/" + std::string(EnumName(l)) + ".txt"}, "UTF-8", false, false, {}};
+  return {l, WordSourceKind::Authored, {"words/" + std::string(EnumName(l)) + ".txt"}, "UTF-8", false, false, {}, {}};
 }
 
 }  // namespace
@@ -52,7 +52,9 @@ const std::vector<WordSource>& WordSources() {
     WordSource de = List(L::DE, Dict("ngerman"));
     de.capitalisedNouns = true;
     s.push_back(de);
-    s.push_back(List(L::EN, Dict("american-english")));
+    WordSource en = List(L::EN, Dict("american-english"));
+    en.commonPaths = {Dict("american-english-small")};
+    s.push_back(en);
     s.push_back(List(L::ES, Dict("spanish"), "UTF-8", kFoldES));
     s.push_back(Own(L::FI));
     s.push_back(List(L::FR, Dict("french"), "UTF-8", kFoldFR));
@@ -61,8 +63,8 @@ const std::vector<WordSource>& WordSources() {
     s.push_back(Hun(L::HU, Dic("hu_HU"), "UTF-8"));
     s.push_back(Hun(L::ID, Dic("id_ID"), "ISO-8859-1"));
     s.push_back(List(L::IT, Dict("italian"), "UTF-8", kFoldIT));
-    s.push_back({L::JPH, WordSourceKind::Mecab, MecabFiles(), "EUC-JP", false, false, {}});
-    s.push_back({L::JPK, WordSourceKind::Mecab, MecabFiles(), "EUC-JP", false, true, {}});
+    s.push_back({L::JPH, WordSourceKind::Mecab, MecabFiles(), "EUC-JP", false, false, {}, {}});
+    s.push_back({L::JPK, WordSourceKind::Mecab, MecabFiles(), "EUC-JP", false, true, {}, {}});
     s.push_back(Hun(L::LT, Dic("lt_LT"), "ISO-8859-13"));
     s.push_back(Own(L::MA));
     s.push_back(List(L::NL, Dict("dutch")));

@@ -25,6 +25,9 @@ struct WordSource {
   // Letters a language's word games fold away (accents), after upper-casing: "ÀA ÉE ..." pairs of
   // one letter and its replacement text, separated by spaces.
   std::string_view folding;
+  // A smaller list of the same kind holding the language's more common words, if one is packaged:
+  // levels prefer them for the words the player must find.
+  std::vector<std::string> commonPaths;
 };
 
 // The source of every language, in enum order.
