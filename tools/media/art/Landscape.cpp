@@ -93,12 +93,45 @@ void Pine(Raster& r, float x, float base, float height, const Rgba& c) {
 }
 
 void RoundTree(Raster& r, float x, float base, float height, const Rgba& c, const Rgba& light) {
-  r.Line(x, base, x, base - height * 0.55f, height * 0.09f, Shade(c, 0.55f));
-  const float cr = height * 0.3f;
+  r.Line(x, base, x, base - height * 0.45f, height * 0.07f, Shade(c, 0.55f));
+  const float cr = height * 0.34f;
   r.Circle(x, base - height * 0.62f, cr, c, 1.2f);
   r.Circle(x - cr * 0.55f, base - height * 0.5f, cr * 0.7f, c, 1.2f);
   r.Circle(x + cr * 0.6f, base - height * 0.52f, cr * 0.65f, c, 1.2f);
   r.Circle(x - cr * 0.25f, base - height * 0.72f, cr * 0.45f, light.WithAlpha(0.35f), 1.2f);
+}
+
+void Palm(Raster& r, float x, float base, float height, float lean, const Rgba& trunk, const Rgba& leaf) {
+  // A curved trunk of overlapping rings, then drooping fronds from its top.
+  float tx = x, ty = base;
+  const int steps = 14;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / steps;
+    tx = x + lean * height * t * t;
+    ty = base - height * t;
+    r.Circle(tx, ty, height * (0.035f - 0.012f * t), i % 2 ? trunk : Shade(trunk, 0.88f), 1.f);
+  }
+  for (int f = 0; f < 7; ++f) {
+    const float a = -2.9f + f * 0.95f;  // fan of directions around the top
+    float px = tx, py = ty;
+    const float len = height * (0.32f + 0.06f * (f % 2));
+    for (int s = 1; s <= 4; ++s) {
+      const float k = s / 4.f;
+      const float nx = tx + std::cos(a) * len * k;
+      const float ny = ty + std::sin(a) * len * k * 0.6f + len * 0.35f * k * k;  // droop
+      r.Line(px, py, nx, ny, height * 0.05f * (1.15f - k), leaf, 1.2f);
+      px = nx, py = ny;
+    }
+  }
+}
+
+void SailBoat(Raster& r, float x, float waterline, float size, const Rgba& hull, const Rgba& sail) {
+  r.RoundedRect({x - size * 0.5f, waterline - size * 0.14f, x + size * 0.5f, waterline}, size * 0.07f, hull, 1.2f);
+  r.Line(x, waterline - size * 0.12f, x, waterline - size * 0.95f, size * 0.03f, Shade(hull, 0.8f), 1.f);
+  r.Triangle(x + size * 0.04f, waterline - size * 0.9f, x + size * 0.04f, waterline - size * 0.2f, x + size * 0.45f,
+             waterline - size * 0.2f, sail, 1.2f);
+  r.Triangle(x - size * 0.04f, waterline - size * 0.7f, x - size * 0.04f, waterline - size * 0.2f, x - size * 0.32f,
+             waterline - size * 0.2f, Shade(sail, 0.92f), 1.2f);
 }
 
 void Cloud(Raster& r, ArtRandom& rnd, float cx, float cy, float width, const Rgba& c) {
@@ -183,7 +216,16 @@ LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint
                                               rnd.Chance(0.65f));
   const bool forest = Has(text, {"forest", "jungle", "trees", "woods", "woodland", "cedar", "pine", "park"});
   s.pines = !s.dunes && (forest || s.mood == SkyMood::Snow || rnd.Chance(0.3f)) && s.mood != SkyMood::Autumn;
+  // Round crowns read as trees only in daylight; at dusk and night they become pines.
+  const bool daylight = s.mood == SkyMood::Day || s.mood == SkyMood::Dawn || s.mood == SkyMood::Autumn ||
+                        s.mood == SkyMood::Mist || s.mood == SkyMood::Desert;
   s.roundTrees = !s.dunes && !s.pines && (s.mood == SkyMood::Autumn || rnd.Chance(0.5f));
+  if (s.roundTrees && !daylight) s.roundTrees = false, s.pines = true;
+  s.palms = s.water == Water::Sea && s.mood != SkyMood::Snow && s.mood != SkyMood::Mist &&
+            (Has(text, {"tropical", "palm", "coconut", "lagoon", "resort", "seashore", "paradise"}) ||
+             (Has(text, {"beach", "island", "bay"}) && rnd.Chance(0.5f)) || (text.empty() && rnd.Chance(0.4f)));
+  s.boat = s.water != Water::None && (Has(text, {"boat", "sail", "ship", "harbor", "harbour", "port", "coast"}) ||
+                                      rnd.Chance(0.25f));
   s.clouds = s.mood != SkyMood::Night && s.mood != SkyMood::Aurora ? rnd.Chance(0.85f) : rnd.Chance(0.3f);
   return s;
 }
@@ -348,6 +390,21 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
       r.Line(x, y, x + len, y, 3.f * u, Mix(P.skyLow, Rgba{1, 1, 1, 1}, 0.3f).WithAlpha(0.25f), 1.5f * u);
     }
     landTop = H * (spec.water == Water::Sea ? 0.84f : 0.8f);
+    if (spec.water == Water::Sea && rnd.Chance(0.6f)) {
+      // A low island on the horizon.
+      const float ix = rnd.Range(0.15f, 0.85f) * W, iw = W * rnd.Range(0.12f, 0.22f);
+      r.Ellipse(ix, horizon + 1, iw, H * rnd.Range(0.012f, 0.022f), Mix(P.mid2, P.far, 0.5f), 1.5f * u);
+      r.RoundedRect({ix - iw, horizon, ix + iw, horizon + 3 * u}, 0, Mix(P.skyLow, P.water, 0.45f), 1.f);
+    }
+    if (spec.boat) {
+      const float by = horizon + H * rnd.Range(0.04f, 0.1f);
+      const float size = W * (0.06f + 0.12f * (by - horizon) / (H * 0.2f));
+      const float bx = (sunX > W / 2 ? rnd.Range(0.15f, 0.4f) : rnd.Range(0.6f, 0.85f)) * W;
+      const Rgba hull = night ? Rgba::Hex(0x1a2238) : Mix(Rgba::Hex(0x7a4a2e), P.far, 0.2f);
+      const Rgba sail = night ? Rgba::Hex(0x8c9cc8) : Mix(Rgba::Hex(0xfffaf0), P.glow, 0.15f);
+      SailBoat(r, bx, by, size, hull, sail);
+      r.Line(bx - size * 0.45f, by + 2 * u, bx + size * 0.45f, by + 2 * u, 3 * u, Rgba{1, 1, 1, 0.35f}, 1.5f * u);
+    }
   }
 
   // Land layers, far to near.
@@ -409,7 +466,17 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
     }
     if (spec.mood == SkyMood::Mist && layer + 1 < layers) HazeBand(r, base, H * 0.05f, P.haze, 0.55f);
   }
-  if (spec.water == Water::Sea && spec.roundTrees) {
+  if (spec.palms) {
+    // Palms lean out over the shore from one side.
+    const bool left = rnd.Chance(0.5f);
+    const Rgba trunk = night ? Rgba::Hex(0x2a2438) : Mix(Rgba::Hex(0x8a6242), P.nearLow, 0.25f);
+    const Rgba leaf = night ? Rgba::Hex(0x14283a) : Mix(Rgba::Hex(0x2f8f4a), P.tree, 0.35f);
+    const int n = 2 + rnd.Below(2);
+    for (int i = 0; i < n; ++i) {
+      const float x = (left ? 0.06f + 0.13f * i : 0.94f - 0.13f * i) * W;
+      Palm(r, x, H * (0.97f - 0.02f * i), H * rnd.Range(0.2f, 0.28f), (left ? 1.f : -1.f) * rnd.Range(0.15f, 0.35f), trunk, leaf);
+    }
+  } else if (spec.water == Water::Sea && spec.roundTrees) {
     // Palms and bushes on a headland at one side.
     const bool left = rnd.Chance(0.5f);
     const float hx = left ? W * 0.05f : W * 0.95f;
