@@ -22,6 +22,8 @@ class WordDictionary {
   std::optional<std::vector<std::string>> GetWords(std::string_view word) const;
   std::size_t Count() const { return words_.size(); }
   bool Empty() const { return words_.empty(); }
+  // Bytes held by the dictionary's buffers.
+  std::size_t MemoryBytes() const;
 
   // The word's code points sorted ascending, as UTF-8; throws std::invalid_argument for text that
   // is not UTF-8.
@@ -32,20 +34,20 @@ class WordDictionary {
     std::uint32_t offset;
     std::uint32_t length;
   };
-  struct Group {
-    std::uint32_t keyOffset;
-    std::uint32_t keyLength;
-  };
 
   std::string_view WordAt(std::uint32_t index) const { return {text_.data() + words_[index].offset, words_[index].length}; }
-  std::string_view KeyOf(std::uint32_t group) const { return {keys_.data() + groups_[group].keyOffset, groups_[group].keyLength}; }
+  // A group's key: the sorted letters of its first word.
+  std::string_view KeyOf(std::uint32_t group) const {
+    const Entry& first = words_[groups_[group]];
+    return {keys_.data() + first.offset, first.length};
+  }
   std::optional<std::uint32_t> FindGroup(std::string_view key, std::uint64_t hash) const;
 
   std::string text_;                   // the list with "\r" removed
   std::vector<Entry> words_;           // in list order
   std::vector<std::uint32_t> wordSlots_;   // open addressing: word index + 1, 0 = free
-  std::string keys_;                   // sorted letters of every group, one after another
-  std::vector<Group> groups_;
+  std::string keys_;                   // each word's sorted letters, at the word's offset in text_
+  std::vector<std::uint32_t> groups_;      // the first word of each group of anagrams
   std::vector<std::uint32_t> groupSlots_;  // open addressing: group index + 1, 0 = free
   std::vector<std::uint32_t> groupStart_;  // group g's words are groupWords_[groupStart_[g] .. groupStart_[g+1])
   std::vector<std::uint32_t> groupWords_;

@@ -38,6 +38,9 @@ TEST_F(StringsDocumentsTest, EveryLanguageReadsWithEnglishFallBack) {
   }
   EXPECT_EQ(TextLocalisation::Text(TextNames::SettingsText, Language::RU), "Настройки");
   EXPECT_EQ(TextLocalisation::Text(TextNames::multitext65, Language::GR), "Ιανουάριος");
+  EXPECT_EQ(TextLocalisation::Text(TextNames::Alps, Language::DE), "Alpen");
+  EXPECT_EQ(TextLocalisation::Text(TextNames::Zermatt, Language::DE), "Zermatt");  // a name that stays
+  EXPECT_EQ(TextLocalisation::Text(TextNames::Zermatt, Language::RU), "Церматт");
 }
 
 }  // namespace
