@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScreenCapture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -123,6 +124,17 @@ TEST_F(WidgetsTest, FilledImagesCoverTheirShareOfTheRectangle) {
       EXPECT_NEAR(v.u, v.x / 200.f, 1e-4f);  // the texture follows the position
     }
   }
+}
+
+TEST_F(WidgetsTest, AScreenshotWithoutAWindowShowsTheCanvas) {
+  auto* image = At("Red", {0, 0}, {540, 960})->AddComponent<Image>();
+  image->SetColor(Color::red);
+  app.Step(1);
+  auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 1080);
+  EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{255, 0, 0, 255}));
+  EXPECT_NE(shot->GetPixel32(1000, 1800), (Color32{255, 0, 0, 255}));
 }
 
 }  // namespace
