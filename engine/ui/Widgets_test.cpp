@@ -7,6 +7,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/ScreenCapture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -123,6 +125,31 @@ TEST_F(WidgetsTest, FilledImagesCoverTheirShareOfTheRectangle) {
       EXPECT_NEAR(v.u, v.x / 200.f, 1e-4f);  // the texture follows the position
     }
   }
+}
+
+TEST_F(WidgetsTest, AScreenshotWithoutAWindowShowsTheCanvas) {
+  auto* image = At("Red", {0, 0}, {540, 960})->AddComponent<Image>();
+  image->SetColor(Color::red);
+  app.Step(1);
+  auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 1080);
+  EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{255, 0, 0, 255}));
+  EXPECT_NE(shot->GetPixel32(1000, 1800), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(WidgetsTest, ALinkIsFoundUnderThePointOfItsWords) {
+  auto* text = At("Terms", {100, 100}, {800, 200})->AddComponent<Text>();
+  text->SetFontSize(40);
+  text->SetText("Read <link=terms>the terms</link>\nand <link=\"privacy\">privacy</link>");
+  const auto& links = text->layout().links;
+  ASSERT_EQ(links.size(), 2u);
+  // Boxes run down from the top-left corner (100, 300) of the label.
+  const RectF first = links[0].boxes.at(0), second = links[1].boxes.at(0);
+  EXPECT_EQ(text->FindLinkAt({100 + first.x + 5, 300 - first.y - first.height / 2}), "terms");
+  EXPECT_EQ(text->FindLinkAt({100 + second.x + 5, 300 - second.y - second.height / 2}), "privacy");
+  EXPECT_EQ(text->FindLinkAt({105, 300 - first.height / 2}), std::nullopt);  // "Read"
+  EXPECT_EQ(text->lineCount(), 2);
 }
 
 }  // namespace

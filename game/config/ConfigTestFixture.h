@@ -44,7 +44,11 @@ class ConfigTestFixture : public ::testing::Test {
   // installed as the process's services.
   void StartServer(const nlohmann::json& tree) {
     platform::files::WriteFileAtomically(folder / "seed" / "database.json", tree.dump());
-    services.emplace(nlohmann::json{{"seedDir", (folder / "seed").string()}});
+    StartServerFromSeed(folder / "seed");
+  }
+  // The same against a seed folder ("database.json" and "files/").
+  void StartServerFromSeed(const std::filesystem::path& seed) {
+    services.emplace(nlohmann::json{{"seedDir", seed.string()}});
     platform::testing::Await((*services)->Auth().SignInAnonymouslyAsync());
     platform::Services::SetCurrent(
         std::shared_ptr<platform::Services>(std::shared_ptr<platform::Services>(), &**services));
