@@ -1,6 +1,7 @@
 #include "tools/media/art/Landscape.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <string>
@@ -62,9 +63,20 @@ Palette PaletteOf(SkyMood mood) {
   }
 }
 
+// Whether the text holds one of the words: at the start of a word, and for short words as the
+// whole word or its plural ("cove" must not match "covering"; longer ones may be stems).
 bool Has(const std::string& text, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (text.find(w) != std::string::npos) return true;
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (const char* w : words) {
+    const std::string word(w);
+    for (std::size_t pos = text.find(word); pos != std::string::npos; pos = text.find(word, pos + 1)) {
+      if (pos > 0 && letter(text[pos - 1])) continue;
+      if (word.size() >= 6) return true;
+      std::size_t end = pos + word.size();
+      if (end < text.size() && text[end] == 's') ++end;
+      if (end >= text.size() || !letter(text[end])) return true;
+    }
+  }
   return false;
 }
 
@@ -186,12 +198,12 @@ LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint
     s.mood = SkyMood::Sunset;
   } else if (Has(text, {"sunrise", "morning"})) {
     s.mood = Has(text, {"misty"}) ? SkyMood::Mist : SkyMood::Dawn;
-  } else if (Has(text, {"mist", "fog", "clouds over", "above the clouds", "rainy", "shade"})) {
+  } else if (Has(text, {"mist", "misty", "fog", "clouds over", "above the clouds", "rainy", "shade"})) {
     s.mood = SkyMood::Mist;
   } else if (Has(text, {"purple", "pink", "minty"})) {
     s.mood = SkyMood::Dusk;
-  } else if (Has(text, {"desert", "sand", "dune", "camel", "dry ", "arid", "salt", "pyramid", "sahara",
-                        "uyuni", "erg ", "lunar", "wadi", "deadvlei", "oasis", "canyon"})) {
+  } else if (Has(text, {"desert", "sand", "dune", "camel", "dry", "arid", "salt", "pyramid", "sahara",
+                        "uyuni", "erg", "lunar", "wadi", "deadvlei", "oasis", "canyon"})) {
     s.mood = SkyMood::Desert;
   } else if (Has(text, {"snow", "glacier", "ice", "frozen", "ski", "winter", "antarctic", "alaska", "lapland"})) {
     s.mood = SkyMood::Snow;
@@ -203,7 +215,7 @@ LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint
   }
 
   if (!text.empty()) {
-    if (Has(text, {"beach", "sea", "ocean", "bay", "island", "lagoon", "coast", "shore", "tropical", "harbor",
+    if (Has(text, {"beach", "beaches", "sea", "ocean", "bay", "island", "lagoon", "coast", "coastline", "shore", "tropical", "harbor",
                    "harbour", "port", "cove", "seashore", "mediterr", "adriatic", "resort", "boat", "waters"}))
       s.water = Water::Sea;
     else if (Has(text, {"lake", "river", "waterway", "falls", "waterfall", "reflection", "stream", "dam",
@@ -211,7 +223,7 @@ LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint
       s.water = Water::Lake;
   }
   s.dunes = s.mood == SkyMood::Desert && s.water != Water::Lake && rnd.Chance(0.75f);
-  s.mountains = s.dunes ? rnd.Chance(0.3f) : (Has(text, {"mount", "mt.", "volcano", "peak", "himalaya", "alps",
+  s.mountains = s.dunes ? rnd.Chance(0.3f) : (Has(text, {"mount", "mountain", "mt.", "volcano", "peak", "himalaya", "alps",
                                                          "cliff", "range", "summit", "glacier", "annapurna"}) ||
                                               rnd.Chance(0.65f));
   const bool forest = Has(text, {"forest", "jungle", "trees", "woods", "woodland", "cedar", "pine", "park"});
