@@ -13,6 +13,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameplayObject.h"
+#include "game/localisation/TextNames.h"
 
 class CrosswordLetterView;
 class HypeMessageView;
