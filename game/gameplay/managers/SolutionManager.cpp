@@ -63,8 +63,8 @@ SolveWordResult SolutionManager::SolveUltra(const std::shared_ptr<CrosswordPuzzl
   SolveWordResult result = SolveWordResult::NotExist;
   try {
     result = puzzle->SolveSlotWord(word, IsDictionaryWord);
-  } catch (const std::exception& e) {
-    DescriptiveError::Log(e, "SolutionManager.SolveUltra");
+  } catch (const std::exception&) {
+    DescriptiveError::Log(std::current_exception(), "SolutionManager.SolveUltra");
     result = SolveWordResult::NotExist;
   }
   if (result == SolveWordResult::Duplicate) {
@@ -85,9 +85,9 @@ SolveWordResult SolutionManager::SolveUltra(const std::shared_ptr<CrosswordPuzzl
     solvedWords.insert(word);
     AnimateSolvedWords(*puzzle, word);
     UltraPuzzleHelper::Configure();
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // The slot is filled; only its show went wrong.
-    DescriptiveError::Log(e, "SolutionManager.SolveUltra");
+    DescriptiveError::Log(std::current_exception(), "SolutionManager.SolveUltra");
   }
   return result;
 }
@@ -165,8 +165,8 @@ engine::Routine SolutionManager::SolveUltraRoutine(std::shared_ptr<CrosswordPuzz
         board->CreateCrosswordLetter(i < letters.size() ? letters[i] : puzzle->GetLetterAtPosition(cells[i]), cells[i],
                                      color, hasStart ? startPoints[i] : engine::Vector2{}, !hasStart, false);
       }
-    } catch (const std::exception& e) {
-      DescriptiveError::Log(e, "SolutionManager.SolveUltraRoutine");
+    } catch (const std::exception&) {
+      DescriptiveError::Log(std::current_exception(), "SolutionManager.SolveUltraRoutine");
     }
     puzzle->SolvePosition(cells[i]);
   }
@@ -188,8 +188,8 @@ engine::Routine SolutionManager::SolvePositionsRoutine(std::shared_ptr<Crossword
         SolvePosition(*puzzle, cells[i], color, i < startPoints.size() ? startPoints[i] : startPoints.back(), false,
                       isSecret);
       }
-    } catch (const std::exception& e) {
-      DescriptiveError::Log(e, "SolutionManager.SolvePositionsRoutine");
+    } catch (const std::exception&) {
+      DescriptiveError::Log(std::current_exception(), "SolutionManager.SolvePositionsRoutine");
     }
   }
 }

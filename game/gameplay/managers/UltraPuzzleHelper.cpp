@@ -59,8 +59,8 @@ void UltraPuzzleHelper::Configure() {
   if (CrosswordView* board = CrosswordView::FindInstance()) {
     for (const auto& ref : board->crosswordBoxViews) {
       CrosswordBoxView* box = ref.Get();
-      if (!box || puzzle->SolvedPositions.contains(box->Position)) continue;
-      if (current.contains(box->Position)) {
+      if (!box || puzzle->SolvedPositions.Contains(box->Position)) continue;
+      if (current.Contains(box->Position)) {
         box->Enable();
       } else {
         box->Disable();

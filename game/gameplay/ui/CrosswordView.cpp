@@ -116,7 +116,7 @@ void CrosswordView::CreateCrossWordBoxes() {
     }
     for (int x = 0; x < columns; ++x) {
       const engine::Vector2Int cell{x, y};
-      const bool isUsed = used.contains(cell);
+      const bool isUsed = used.Contains(cell);
       if (structure && !isUsed && singleWordRow) continue;
       CrosswordBoxView* box = engine::Instantiate(*crosswordBoxTemplate, row, false);
       box->gameObject().SetName("Box" + std::to_string(x) + "_" + std::to_string(y));
@@ -149,8 +149,8 @@ void CrosswordView::ApplyProgress() {
     for (const auto& cell : positions) {
       try {
         broker->SolvePosition(cell, false, false);
-      } catch (const std::exception& e) {
-        DescriptiveError::Log(e, "CrosswordView.ApplyProgress");
+      } catch (const std::exception&) {
+        DescriptiveError::Log(std::current_exception(), "CrosswordView.ApplyProgress");
       }
     }
   }
@@ -159,8 +159,8 @@ void CrosswordView::ApplyProgress() {
   std::optional<std::string> next;
   try {
     next = puzzle->NextUnsolvedWordKeyUltra();
-  } catch (const std::exception& e) {
-    DescriptiveError::Log(e, "CrosswordView.ApplyProgress");
+  } catch (const std::exception&) {
+    DescriptiveError::Log(std::current_exception(), "CrosswordView.ApplyProgress");
   }
   if (!next || !puzzle->UltraLevel) return;
   const std::size_t length = next->size();

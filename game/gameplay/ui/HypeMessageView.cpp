@@ -46,7 +46,11 @@ void HypeMessageView::ShowMessage(TextNames id) {
   if (_ribbon) _ribbon->SetColor(ribbonColor);
   const TextNames shown = id == TextNames::NoText ? HypeWords()[static_cast<std::size_t>(_hypeWordIndex)] : id;
   if (_textMeshProUgui) {
-    _textMeshProUgui->SetText(TextLocalisation::Text(shown));
+    try {
+      _textMeshProUgui->SetText(TextLocalisation::Text(shown));
+    } catch (const std::exception& e) {
+      engine::Log::Warning("HypeMessageView: no text for the praise ({})", e.what());
+    }
     engine::Color c = _textMeshProUgui->color();
     c.a = 0.f;
     _textMeshProUgui->SetColor(c);

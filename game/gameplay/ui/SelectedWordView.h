@@ -13,10 +13,10 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameplayObject.h"
+#include "game/gameplay/ui/CrosswordLetterView.h"
+#include "game/gameplay/ui/HypeMessageView.h"
 #include "game/localisation/TextNames.h"
 
-class CrosswordLetterView;
-class HypeMessageView;
 
 class SelectedWordView : public GameplayObject<SelectedWordView> {
  public:
