@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/RenderContext.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Camera.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -67,6 +70,29 @@ TEST_F(LayoutTest, CanvasCoversTheReferenceScreenFromTheLowerLeftCorner) {
     rt.SetSizeDelta(c.sizeDelta);
     ExpectRect(rt.worldRect(), c.world, c.name);
   }
+}
+
+TEST_F(LayoutTest, TheCanvasKeepsTheReferenceInViewWhenTheScreenChanges) {
+  struct Case {
+    int width, height;
+    float scale;
+    Vector2 size;
+  };
+  const Case cases[] = {
+      {540, 960, 0.5f, {1080, 1920}},   // the reference aspect, half size
+      {900, 960, 0.5f, {1800, 1920}},   // wider: the canvas grows sideways
+      {540, 1200, 0.5f, {1080, 2400}},  // taller phone: the canvas grows upwards
+  };
+  for (const Case& c : cases) {
+    RenderContext::SetRenderer(std::make_unique<SoftwareRenderer>(c.width, c.height));
+    app.Step(1);
+    EXPECT_FLOAT_EQ(canvas->GetComponent<Canvas>()->scaleFactor(), c.scale) << c.width << "x" << c.height;
+    ExpectRect(canvas->transform().worldRect(), Rect(0, 0, c.size.x, c.size.y), "canvas");
+    const Vector2 world = Camera::main().ScreenToWorldPoint(Vector2{static_cast<float>(c.width), static_cast<float>(c.height)});
+    EXPECT_FLOAT_EQ(world.x, c.size.x);
+    EXPECT_FLOAT_EQ(world.y, c.size.y);
+  }
+  RenderContext::SetRenderer(nullptr);
 }
 
 TEST_F(LayoutTest, LayoutGroupsPlaceTheirChildren) {

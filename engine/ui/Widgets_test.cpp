@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ScreenCapture.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -135,6 +136,20 @@ TEST_F(WidgetsTest, AScreenshotWithoutAWindowShowsTheCanvas) {
   EXPECT_EQ(shot->width(), 1080);
   EXPECT_EQ(shot->GetPixel32(10, 10), (Color32{255, 0, 0, 255}));
   EXPECT_NE(shot->GetPixel32(1000, 1800), (Color32{255, 0, 0, 255}));
+}
+
+TEST_F(WidgetsTest, ALinkIsFoundUnderThePointOfItsWords) {
+  auto* text = At("Terms", {100, 100}, {800, 200})->AddComponent<Text>();
+  text->SetFontSize(40);
+  text->SetText("Read <link=terms>the terms</link>\nand <link=\"privacy\">privacy</link>");
+  const auto& links = text->layout().links;
+  ASSERT_EQ(links.size(), 2u);
+  // Boxes run down from the top-left corner (100, 300) of the label.
+  const RectF first = links[0].boxes.at(0), second = links[1].boxes.at(0);
+  EXPECT_EQ(text->FindLinkAt({100 + first.x + 5, 300 - first.y - first.height / 2}), "terms");
+  EXPECT_EQ(text->FindLinkAt({100 + second.x + 5, 300 - second.y - second.height / 2}), "privacy");
+  EXPECT_EQ(text->FindLinkAt({105, 300 - first.height / 2}), std::nullopt);  // "Read"
+  EXPECT_EQ(text->lineCount(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The configuration sheets of the built remote seed (LORVANE_RESOURCES/RemoteSeed) as the game
-// reads them: every value converts to the type of its tuning row, and the language sheet layers
-// over the global one.
+// The configuration sheets of the built remote seed as the game reads them: every value converts to
+// the type of its tuning row, and the language sheet layers over the global one.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,17 +20,21 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 using RemoteConfigSeedTest = ConfigTestFixture;
 
+// The platform's default place (<resources>/RemoteSeed), or the content tool's "seed" folder next to
+// the resources.
 std::optional<fs::path> SeedFolder() {
   const char* root = std::getenv("LORVANE_RESOURCES");
   if (!root) return std::nullopt;
-  const fs::path seed = fs::path(root) / "RemoteSeed";
-  if (!fs::exists(seed / "database.json")) return std::nullopt;
-  return seed;
+  const fs::path resources = fs::absolute(root).lexically_normal();
+  for (const fs::path& seed : {resources / "RemoteSeed", resources.parent_path() / "seed"}) {
+    if (fs::exists(seed / "database.json")) return seed;
+  }
+  return std::nullopt;
 }
 
 TEST_F(RemoteConfigSeedTest, TheBuiltSheetsConvertAndLayer) {
   const auto seed = SeedFolder();
-  if (!seed) GTEST_SKIP() << "no built remote seed (LORVANE_RESOURCES/RemoteSeed)";
+  if (!seed) GTEST_SKIP() << "no built remote seed";
   const json config = json::parse(platform::files::ReadFile(*seed / "database.json").value()).at("config");
   ASSERT_TRUE(config.contains("global"));
 
@@ -55,12 +58,16 @@ TEST_F(RemoteConfigSeedTest, TheBuiltSheetsConvertAndLayer) {
   const json german = config.value("DE", json::object());
   const auto expectInt = [&](const char* key, std::int32_t value) {
     const json& sheet = german.contains(key) ? german : global;
-    if (sheet.contains(key)) EXPECT_EQ(value, InvariantNumber::ParseInt(sheet.at(key).get<std::string>())) << key;
+    if (sheet.contains(key)) {
+      EXPECT_EQ(value, InvariantNumber::ParseInt(sheet.at(key).get<std::string>())) << key;
+    }
   };
   expectInt("MiniGameTime", Config::MiniGameTime());
   expectInt("InterBuffer", Config::InterBuffer());
   expectInt("HintPrice", Config::HintPrice());
-  if (global.contains("UMPOn")) EXPECT_EQ(Config::UMPOn(), global.at("UMPOn") == "1");
+  if (global.contains("UMPOn")) {
+    EXPECT_EQ(Config::UMPOn(), global.at("UMPOn") == "1");
+  }
   const json& speedSheet = german.contains("ChallengeSolveSpeedConfig") ? german : global;
   if (speedSheet.contains("ChallengeSolveSpeedConfig")) {
     EXPECT_EQ(Config::ChallengeSolveSpeedConfig(), speedSheet.at("ChallengeSolveSpeedConfig").get<std::string>());

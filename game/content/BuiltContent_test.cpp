@@ -1,25 +1,32 @@
-// Checks the built resources of every language (LORVANE_RESOURCES): word lists, crossword packs,
-// slot levels, mini levels and grammar questions decode with the game's own format code, and a
-// sample of the levels can be finished with the language's dictionary.
+// Checks the built resources of every language (LORVANE_RESOURCES) through the game's own loaders:
+// the word list loads as the game's dictionary, a sample of crossword-pack levels loads through
+// LevelLoader and is solved word by word as a puzzle, a sample of slot levels is built by the puzzle
+// repository and finished by the single-play slot rule with the dictionary, and the mini levels and
+// grammar questions hold what their modes read.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <map>
-#include <numeric>
 #include <set>
 #include <sstream>
-#include <unordered_map>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Resources.h"
+#include "engine/testing/HeadlessApp.h"
 #include "game/content/CharsLookup.h"
+#include "game/content/CrosswordPuzzle.h"
+#include "game/content/CrosswordPuzzleRepository.h"
 #include "game/content/LetterText.h"
 #include "game/content/LevelCodec.h"
+#include "game/content/LevelLoader.h"
+#include "game/content/WordDictionary.h"
+#include "game/storage/LS.h"
+#include "game/storage/SKe.h"
 
 namespace fs = std::filesystem;
 
@@ -31,21 +38,7 @@ std::optional<fs::path> ResourceRoot() {
   return fs::path(root);
 }
 
-std::optional<std::string> Load(const fs::path& root, const std::string& resource) {
-  engine::Resources::SetRoot(root);
-  return engine::Resources::LoadText(resource);
-}
-
-std::u32string Sorted(std::u32string w) {
-  std::sort(w.begin(), w.end());
-  return w;
-}
-
-struct Dictionary {
-  std::unordered_set<std::string> words;
-  std::unordered_map<std::u32string, std::vector<std::string>> anagrams;
-  std::map<std::size_t, std::size_t> countByLength;
-};
+std::optional<std::string> Load(const std::string& resource) { return engine::Resources::LoadText(resource); }
 
 class BuiltContent : public ::testing::TestWithParam<Language> {
  protected:
@@ -55,8 +48,16 @@ class BuiltContent : public ::testing::TestWithParam<Language> {
     root_ = *root;
     language_ = GetParam();
     name_ = std::string(EnumName(language_));
-    const auto text = Load(root_, "AllWordsData/" + name_);
+    app_.emplace();
+    previousRoot_ = engine::Resources::Root();
+    engine::Resources::SetRoot(root_);
+    LS::Set(SKe::Language, language_);
+    LevelLoader::Clear();
+    const auto text = Load("AllWordsData/" + name_);
     ASSERT_TRUE(text) << "no word list";
+    words_ = WordDictionary(*text);
+    // The list as written: table letters, upper case, no duplicates.
+    std::unordered_set<std::string> seen;
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -64,11 +65,14 @@ class BuiltContent : public ::testing::TestWithParam<Language> {
       ASSERT_GE(letters.size(), 2u) << line;
       for (char32_t c : letters) ASSERT_TRUE(CharsLookup::Contains(language_, c)) << line;
       ASSERT_EQ(LetterText::ToUpper(letters, language_), letters) << line;
-      ASSERT_TRUE(dictionary_.words.insert(line).second) << "twice: " << line;
-      dictionary_.anagrams[Sorted(letters)].push_back(line);
-      ++dictionary_.countByLength[letters.size()];
+      ASSERT_TRUE(seen.insert(line).second) << "twice: " << line;
     }
-    ASSERT_FALSE(dictionary_.words.empty());
+    ASSERT_FALSE(words_.Empty());
+  }
+
+  void TearDown() override {
+    if (previousRoot_) engine::Resources::SetRoot(*previousRoot_);
+    LevelLoader::Clear();
   }
 
   // Words must be dictionary words made from the letters; placed words inside one connected board
@@ -82,7 +86,7 @@ class BuiltContent : public ::testing::TestWithParam<Language> {
     std::vector<int> parent;
     std::function<int(int)> find = [&](int i) { return parent[i] == i ? i : parent[i] = find(parent[i]); };
     for (const Word& word : level.words) {
-      EXPECT_TRUE(dictionary_.words.contains(word.Value)) << word.Value;
+      EXPECT_TRUE(words_.IsWord(word.Value)) << word.Value;
       std::map<char32_t, int> need;
       const auto letters = LetterText::ToCodePoints(word.Value);
       for (char32_t c : letters) ++need[c];
@@ -103,85 +107,40 @@ class BuiltContent : public ::testing::TestWithParam<Language> {
     for (int i = 1; i < static_cast<int>(parent.size()); ++i) EXPECT_EQ(find(i), find(0)) << "board not connected";
   }
 
-  // Plays a slot level by the game's rule: slots in ascending key order, each filled with an unused
-  // dictionary word made of all the letters of the root word of its length.
-  void ExpectFinishable(const std::string& json, int n) {
-    SCOPED_TRACE("slot level " + std::to_string(n));
-    const auto j = nlohmann::json::parse(json);
-    ASSERT_TRUE(j.at("SolvedWords").empty());
-    std::vector<std::string> roots = j.at("RootWords").get<std::vector<std::string>>();
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const auto& a, const auto& b) { return LetterText::Length(a) < LetterText::Length(b); });
-    std::vector<std::vector<int>> lines;
-    for (const auto& line : j.at("Structure").at("Lines")) lines.push_back(line.at("WordLengths").get<std::vector<int>>());
-    ASSERT_FALSE(lines.empty());
-    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.front() < b.front(); });
-    std::vector<std::pair<long, int>> slots;
-    std::set<long> keys;
-    for (std::size_t r = 0; r < lines.size(); ++r) {
-      int c = 0;
-      for (int length : lines[r]) {
-        ASSERT_GE(length, 2);
-        ASSERT_LE(length, 9);
-        long key = 1;
-        for (int i = 1; i < length; ++i) key *= 10;
-        key += 10 * static_cast<long>(r) + c;
-        ASSERT_EQ(std::to_string(key).size(), static_cast<std::size_t>(length)) << key;
-        ASSERT_TRUE(keys.insert(key).second) << "key twice: " << key;
-        slots.emplace_back(key, length);
-        c += length + 1;
-      }
-    }
-    std::sort(slots.begin(), slots.end());
-    std::set<std::string> used;
-    for (const auto& [key, length] : slots) {
-      const auto root = std::find_if(roots.begin(), roots.end(),
-                                     [&](const auto& w) { return LetterText::Length(w) == static_cast<std::size_t>(length); });
-      ASSERT_NE(root, roots.end()) << "no root word of length " << length;
-      ASSERT_TRUE(dictionary_.words.contains(*root)) << *root;
-      const auto& words = dictionary_.anagrams[Sorted(LetterText::ToCodePoints(*root))];
-      const auto word = std::find_if(words.begin(), words.end(), [&](const auto& w) { return !used.contains(w); });
-      ASSERT_NE(word, words.end()) << "slot " << key << " cannot be filled from " << *root;
-      used.insert(*word);
-    }
-  }
-
   void CheckPack();
+  void PlaySlotLevel(int n);
   void CheckSlotLevels();
   void CheckMiniLevels();
   void CheckQuestions();
 
+  std::optional<engine::testing::HeadlessApp> app_;
+  WordDictionary words_;
   fs::path root_;
+  std::optional<fs::path> previousRoot_;
   Language language_{};
   std::string name_;
-  Dictionary dictionary_;
 };
 
 void BuiltContent::CheckPack() {
-  const auto blob = Load(root_, "LanguageData/" + name_ + "/" + name_);
-  const auto offsetBytes = Load(root_, "LanguageData/" + name_ + "/" + name_ + "_offsets");
-  ASSERT_TRUE(blob && offsetBytes);
-  std::vector<std::int32_t> offsets(offsetBytes->size() / 4);
-  for (std::size_t i = 0; i < offsets.size(); ++i) {
-    std::uint32_t v = 0;
-    for (int b = 0; b < 4; ++b) v |= static_cast<std::uint32_t>(static_cast<unsigned char>((*offsetBytes)[4 * i + b])) << (8 * b);
-    offsets[i] = static_cast<std::int32_t>(v);
-  }
-  const int count = static_cast<int>(offsets.size());
+  const int count = LevelLoader::NumberOfLevels(language_);
   ASSERT_GE(count, 2000);
   std::vector<int> sample = {1, 2, 100, 700, 999, 1000, 1399, 1999, count};
   for (int n = 3; n < count; n += 97) sample.push_back(n);
   for (int n : sample) {
-    // Level n runs from offset[n - 1] to offset[n], the last one to the end of the blob.
-    const std::size_t begin = static_cast<std::size_t>(offsets[n - 1]);
-    const std::size_t end = n < count ? static_cast<std::size_t>(offsets[n]) : blob->size();
-    ASSERT_LT(begin, end);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(blob->data());
-    const std::span<const std::uint8_t> bytes(data + begin, end - begin);
-    ASSERT_EQ(bytes[0], LevelCodec::kVersion2Mark);
-    const auto decoded = LevelCodec::Decode(language_, bytes);
-    ASSERT_TRUE(decoded) << "level " << n << ": " << decoded.error;
-    ExpectSolvable(*decoded.level, n);
+    const Level level = LevelLoader::LoadLevel(language_, n);
+    ASSERT_EQ(level.ByteArray.at(0), LevelCodec::kVersion2Mark) << "level " << n;
+    ExpectSolvable(level, n);
+    // Played as a puzzle: every placed word fills its cells (or finds them filled by crossings),
+    // every other word is a bonus word, and the board is then complete.
+    const auto puzzle = CrosswordPuzzleRepository::CreateCrosswordPuzzle(level, std::nullopt);
+    for (const Word& word : level.words) {
+      const SolveWordResult result = puzzle->Solve(word.Value);
+      if (word.IsPlaced())
+        EXPECT_TRUE(result == SolveWordResult::Added || result == SolveWordResult::Duplicate) << word.Value;
+      else
+        EXPECT_EQ(result, SolveWordResult::Bonusword) << word.Value;
+    }
+    EXPECT_TRUE(puzzle->IsPuzzleCompleted()) << "level " << n;
   }
 }
 
@@ -189,19 +148,50 @@ void BuiltContent::CheckSlotLevels() {
   std::vector<int> sample = {1, 2, 50, 1000, 1500, 1990, 1999};
   for (int n = 3; n < 1999; n += 89) sample.push_back(n);
   for (int n : sample) {
-    const auto json = Load(root_, "LevelData/" + name_ + "/" + std::to_string(n));
+    const auto json = Load("LevelData/" + name_ + "/" + std::to_string(n));
     ASSERT_TRUE(json) << "no slot level " << n;
-    ExpectFinishable(*json, n);
+    EXPECT_TRUE(nlohmann::json::parse(*json).at("SolvedWords").empty()) << n;
+    PlaySlotLevel(n);
   }
 }
 
+void BuiltContent::PlaySlotLevel(int n) {
+  SCOPED_TRACE("playing slot level " + std::to_string(n));
+  app_->log().Clear();
+  const auto puzzle = CrosswordPuzzleRepository::CreateUltraLevel(language_, n, false, true);
+  ASSERT_TRUE(puzzle && puzzle->UltraLevel);
+  EXPECT_FALSE(app_->log().Contains("unusable")) << "the built-in level was replaced by a fall-back";
+  std::vector<std::string> roots = puzzle->UltraLevel->RootWords;
+  // The wheel shows the root word as long as the next slot; any unused dictionary word of its
+  // letters fills the slot.
+  for (int step = 0; const auto key = puzzle->NextUnsolvedWordKeyUltra(); ++step) {
+    ASSERT_LT(step, 64);
+    const std::size_t length = key->size();
+    const auto root = std::find_if(roots.begin(), roots.end(),
+                                   [&](const auto& w) { return LetterText::Length(w) == length; });
+    ASSERT_NE(root, roots.end()) << "no root for slot " << *key;
+    const auto candidates = words_.GetWords(*root);
+    ASSERT_TRUE(candidates) << *root;
+    const auto& used = puzzle->UltraLevel->SolvedWords;
+    const auto word = std::find_if(candidates->begin(), candidates->end(), [&](const std::string& w) {
+      return std::find(used.begin(), used.end(), w) == used.end();
+    });
+    ASSERT_NE(word, candidates->end()) << "slot " << *key << " cannot be filled from " << *root;
+    ASSERT_TRUE(words_.IsWord(*word));
+    const auto lock = puzzle->NextWordLock();
+    ASSERT_TRUE(!lock || lock->empty() || *lock == *word);
+    puzzle->SetAndSolvePositionsForWordUltra(*word);
+  }
+  EXPECT_TRUE(puzzle->IsPuzzleCompleted());
+}
+
 void BuiltContent::CheckMiniLevels() {
-  const auto text = Load(root_, "MiniLevels/" + name_);
+  const auto text = Load("MiniLevels/" + name_);
   ASSERT_TRUE(text);
   std::map<std::size_t, int> counts;
   std::istringstream lines(*text);
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_TRUE(dictionary_.words.contains(line)) << line;
+    EXPECT_TRUE(words_.IsWord(line)) << line;
     ++counts[LetterText::Length(line)];
   }
   EXPECT_GE(counts[5], 300);
@@ -209,7 +199,7 @@ void BuiltContent::CheckMiniLevels() {
 }
 
 void BuiltContent::CheckQuestions() {
-  const auto text = Load(root_, "LanguageData/" + name_ + "/questions");
+  const auto text = Load("LanguageData/" + name_ + "/questions");
   if (!text) {
     EXPECT_NE(language_, Language::EN) << "English has questions";
     return;

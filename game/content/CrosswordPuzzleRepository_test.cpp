@@ -147,7 +147,9 @@ TEST_F(RepositoryTest, UnusableSlotLevels) {
   EXPECT_FALSE(UltraLevel::FromJson(rows(9, 2))->UnusableReason());
   EXPECT_TRUE(UltraLevel::FromJson(rows(10, 2))->UnusableReason());
   EXPECT_FALSE(UltraLevel::FromJson(rows(40, 3))->UnusableReason());
-  for (const char* bad : {"", "[]", "{\"RootWords\":\"CAT\"}", "{\"Structure\":{\"Lines\":[{\"WordLengths\":[\"3\"]}]}}"})
+  for (const char* bad : {"", "[]", R"({"RootWords":"CAT"})", R"({"Structure":{"Lines":[{"WordLengths":["3"]}]}})",
+                          R"({"Structure":{"Lines":[{"WordLengths":[1e20]}]}})", R"({"Structure":{"Lines":[{"WordLengths":[3.5]}]}})",
+                          R"({"Structure":{"Lines":[{"WordLengths":[4294967299]}]}})", R"({"Structure":{"Lines":{}}})"})
     EXPECT_FALSE(UltraLevel::FromJson(bad)) << bad;
 }
 

@@ -10,8 +10,8 @@
 #include "game/localisation/Language.h"
 
 struct LevelInformation {
-  // A record of the world-tour table (lives for the process; not owned).
-  const ::Location* Location = nullptr;
+  // A record of the world-tour table (shared with it).
+  std::shared_ptr<::Location> Location;
   std::int32_t LevelId = 0;  // 0 for a challenge level
   std::shared_ptr<::Level> Level;
   std::shared_ptr<CrosswordPuzzle> Puzzle;

@@ -1,6 +1,7 @@
 #include "game/content/UltraLevel.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,17 @@ namespace {
 template <class T>
 void ReadIfPresent(const nlohmann::json& j, const char* name, T& out) {
   if (auto it = j.find(name); it != j.end() && !it->is_null()) it->get_to(out);
+}
+
+// A whole number that fits 32 bits; anything else (a fraction, a number out of range, another
+// type) makes the level unreadable instead of going through an undefined conversion.
+std::int32_t ReadInt32(const nlohmann::json& j) {
+  if (j.is_number_integer()) {
+    const auto v = j.get<std::int64_t>();
+    if (j.is_number_unsigned() ? j.get<std::uint64_t>() <= INT32_MAX : (v >= INT32_MIN && v <= INT32_MAX))
+      return static_cast<std::int32_t>(v);
+  }
+  throw nlohmann::json::type_error::create(302, "a slot length is a 32-bit whole number", &j);
 }
 
 // 10^(L-1), the smallest L-digit number.
@@ -35,13 +47,16 @@ void from_json(const nlohmann::json& j, UltraLevel& level) {
         LevelLine row;
         if (!line.is_null()) {
           if (!line.is_object()) throw nlohmann::json::type_error::create(302, "a row is an object", &line);
-          if (auto lengths = line.find("WordLengths"); lengths != line.end() && !lengths->is_null())
-            row.WordLengths = lengths->get<std::vector<std::int32_t>>();
+          if (auto lengths = line.find("WordLengths"); lengths != line.end() && !lengths->is_null()) {
+            row.WordLengths.emplace();
+            for (const auto& length : lengths->get_ref<const nlohmann::json::array_t&>())
+              row.WordLengths->push_back(ReadInt32(length));
+          }
         }
         structure.Lines.push_back(std::move(row));
       }
     }
-    ReadIfPresent(*it, "MaxWordLength", structure.MaxWordLength);
+    if (auto max = it->find("MaxWordLength"); max != it->end() && !max->is_null()) structure.MaxWordLength = ReadInt32(*max);
     level.Structure = std::move(structure);
   }
 }

@@ -7,8 +7,8 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/content/ContentBuild.h"
-#include "tools/content/SoundsBuilder.h"
 #include "tools/content/StringsBuilder.h"
+#include "tools/media/MediaBuild.h"
 
 namespace fs = std::filesystem;
 
@@ -56,8 +56,9 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   ContentBuildResult result = ContentBuild::Run(options);
   const StringsBuildResult texts = StringsBuilder::Run(options.assets, options.out);
-  const bool sounds = SoundsBuilder::Run(options.out);
-  result.ok = result.ok && texts.ok && sounds;
+  result.ok = result.ok && texts.ok;
+  // Pictures, sounds and the remote seed, which reuses the levels and questions just built.
+  result.ok = result.ok && MediaBuild::Run({options.out, {}, options.jobs});
   result.inputs.insert(result.inputs.end(), texts.inputs.begin(), texts.inputs.end());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!result.ok) {
