@@ -4,10 +4,15 @@
 // thrown to the caller.
 #include <string>
 
+#include "game/localisation/Language.h"
+
 class Tracking {
  public:
   Tracking() = delete;
 
   // "ABTestTrack" with "type" (the test's name) and "result" (the drawn value).
   static void TrackABTest(const std::string& type, int result);
+  // "levelsetDownload" with "timestamp" (whole seconds since 1970 UTC), "language" (the enumerator
+  // name) and "levelsetName" (as given, also when empty).
+  static void TrackLevelsetDownload(::Language language, const std::string& levelsetName);
 };
