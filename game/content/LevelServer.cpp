@@ -48,11 +48,13 @@ void LevelServer::HandleLevelset(::Language language) {
 
 std::optional<engine::Task<void>> LevelServer::HandleLevelChange(int level) {
   if (level == 1 || level % 10 != 0) return std::nullopt;
-  return LevelServerHelper::DownloadLevelSet(AS::Language, LS::Get(SKe::LevelsetName), level, level + levelBuffer);
+  lastBatch = LevelServerHelper::DownloadLevelSet(AS::Language, LS::Get(SKe::LevelsetName), level, level + levelBuffer);
+  return lastBatch;
 }
 
 engine::Task<void> LevelServer::DownloadAll(::Language language, const std::string& levelsetName) {
-  return LevelServerHelper::DownloadLevelSet(language, levelsetName, 1, 1500);
+  lastBatch = LevelServerHelper::DownloadLevelSet(language, levelsetName, 1, 1500);
+  return *lastBatch;
 }
 
 void LevelServer::HandleRemoteLevels(::Language language) {
@@ -80,8 +82,8 @@ engine::Routine LevelServer::LevelsetRoutine(::Language language) {
     if (!LevelServerHelper::ApplyLevelsetChoice(language, selection.Result())) co_return;
   }
   const int level = LSh::CurrentLevel();
-  LevelServerHelper::DownloadLevelSet(language, LS::GetByLanguage(SKe::LevelsetName, language), level,
-                                      level + levelBuffer);
+  lastBatch = LevelServerHelper::DownloadLevelSet(language, LS::GetByLanguage(SKe::LevelsetName, language), level,
+                                                  level + levelBuffer);
 }
 
 engine::Routine LevelServer::ChallengeRoutine(::Language) {

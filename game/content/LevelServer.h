@@ -34,6 +34,8 @@ class LevelServer : public BrindleSingleton<LevelServer> {
   void TryDownloadNextChallengeLevels();
 
   const engine::RoutineHandle& currentSinglePlayer() const { return currentSinglePlayer_; }
+  // The batch this server queued last (none before the first).
+  const std::optional<engine::Task<void>>& LastQueuedBatch() const { return lastBatch; }
 
  protected:
   void Awake() override;
@@ -46,6 +48,7 @@ class LevelServer : public BrindleSingleton<LevelServer> {
 
   engine::RoutineHandle currentSinglePlayer_;
   engine::RoutineHandle currentChallenges_;
+  std::optional<engine::Task<void>> lastBatch;
   std::optional<engine::EventHandle> languageListener;
   std::optional<engine::EventHandle> levelListener;
 };
