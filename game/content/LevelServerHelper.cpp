@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessState.h"
@@ -28,9 +29,11 @@ namespace {
 
 std::mutex pathMutex;
 std::string persistentDataPath;
+LevelServerHelper::Downloader downloader;
 const bool pathReset = engine::OnProcessReset([] {
   std::lock_guard lock(pathMutex);
   persistentDataPath.clear();
+  downloader = nullptr;
 });
 
 // Writes a language-sensitive key for a given language as LS::Set writes it for the running one.
@@ -40,7 +43,28 @@ void SetForLanguage(StorageKey<T>& key, Language language, const T& value) {
   LocalStorageManager::Set<T>(key.KeyByLanguage(language), value, key.SaveRemote());
 }
 
-fs::path Root() { return fs::path(LevelServerHelper::PersistentDataPath()); }
+// The persistent data folder; before the level server has copied it, the main thread reads it
+// itself. Empty when it is not known (nothing is then written, rather than under the working folder).
+fs::path Root() {
+  std::string path = LevelServerHelper::PersistentDataPath();
+  if (path.empty() && engine::IsMainThread()) path = engine::Application::persistentDataPath();
+  return fs::path(path);
+}
+
+engine::Task<void> FetchLevel(Language language, std::string levelsetName, int level) {
+  const fs::path root = Root();
+  if (root.empty()) co_return;
+  // The name comes from outside (the offer, a cloud restore) and becomes a folder: only a valid
+  // level-set name gets one.
+  const std::optional<fs::path> file = LevelsetFiles::LevelFile(root, language, levelsetName, level);
+  if (!file) co_return;
+  fs::create_directories(file->parent_path());
+  if (fs::exists(*file)) co_return;
+  const LevelsetRepository repository;
+  const std::optional<std::string> answer = co_await repository.GetLevel(language, levelsetName, level);
+  if (!answer || answer->empty()) co_return;
+  platform::files::WriteFileAtomically(*file, *answer);
+}
 
 }  // namespace
 
@@ -111,17 +135,11 @@ engine::Task<void> LevelServerHelper::DownloadLevels(Language language, std::str
 }
 
 engine::Task<void> LevelServerHelper::DownloadLevel(Language language, std::string levelsetName, int level) {
-  // The name comes from outside (the offer, a cloud restore) and becomes a folder: only a valid
-  // level-set name gets one.
-  const std::optional<fs::path> file = LevelsetFiles::LevelFile(Root(), language, levelsetName, level);
-  if (!file) co_return;
-  fs::create_directories(file->parent_path());
-  if (fs::exists(*file)) co_return;
-  const LevelsetRepository repository;
-  const std::optional<std::string> answer = co_await repository.GetLevel(language, levelsetName, level);
-  if (!answer || answer->empty()) co_return;
-  platform::files::WriteFileAtomically(*file, *answer);
+  if (downloader) return downloader(language, levelsetName, level);
+  return FetchLevel(language, std::move(levelsetName), level);
 }
+
+void LevelServerHelper::SetDownloader(Downloader replacement) { downloader = std::move(replacement); }
 
 void LevelServerHelper::DownloadNextChallenges(const std::map<ChallengeType, int>&, ChallengeType) {}
 

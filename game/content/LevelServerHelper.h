@@ -8,6 +8,7 @@
 // Threads: SelectLevelSet, ApplyLevelsetChoice and DownloadLevelSet on the main thread (the choice
 // writes storage keys); DownloadLevels and DownloadLevel on any thread (they touch only the remote
 // database and the files under PersistentDataPath, which the main thread copies in beforehand).
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -44,6 +45,11 @@ class LevelServerHelper {
   // Ensures one level file: ends at once for a name that is no valid level-set name or a file that
   // exists; fails with the error of the read or the write.
   static engine::Task<void> DownloadLevel(Language language, std::string levelsetName, int level);
+
+  // Tests of the level's callers may put another fetch in DownloadLevel's place; none restores the
+  // real one. Cleared by the process reset.
+  using Downloader = std::function<engine::Task<void>(Language, const std::string&, int)>;
+  static void SetDownloader(Downloader downloader);
 
   // The challenge-level prefetch. No flow of the game starts the downloads: DownloadNextChallenges
   // does nothing; the others are kept for when challenges fetch ahead.

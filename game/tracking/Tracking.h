@@ -6,6 +6,8 @@
 
 #include "game/localisation/Language.h"
 
+struct LevelInformation;
+
 class Tracking {
  public:
   Tracking() = delete;
@@ -15,4 +17,14 @@ class Tracking {
   // "levelsetDownload" with "timestamp" (whole seconds since 1970 UTC), "language" (the enumerator
   // name) and "levelsetName" (as given, also when empty).
   static void TrackLevelsetDownload(::Language language, const std::string& levelsetName);
+
+  // The level events: "gameStart", "gameClosed" and "puzzleCompleted" (with "Challenge" appended in
+  // a challenge) with "timestamp", "hash", "level" and "language" of the level. The play statistics
+  // of a level join these events with the statistics' own component.
+  static void TrackGameStart(const LevelInformation& levelInformation);
+  static void TrackGameClosed(const LevelInformation& levelInformation);
+  static void TrackPuzzleCompleted(const LevelInformation& levelInformation);
+
+ private:
+  static void TrackLevelEvent(const std::string& name, const LevelInformation& levelInformation);
 };
