@@ -1,8 +1,10 @@
 #pragma once
-// The screen's sleep setting: kept awake while the gameplay screen is open, back to the system's
-// setting when it closes. Works on every platform.
+// Whether the screen may dim: never while a level is played, the system's setting otherwise.
+#include "engine/render/Screen.h"
+
 class ScreenCommon {
  public:
-  static void ScreenNeverSleep();
-  static void ResetScreenSleepSetting();
+  ScreenCommon() = delete;
+  static void ScreenNeverSleep() { engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep); }
+  static void ResetScreenSleepSetting() { engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting); }
 };
