@@ -11,13 +11,13 @@
 #include "engine/scene/RoutineHandle.h"
 #include "game/gameplay/GameplayScreen.h"
 #include "game/gameplay/IGameElement.h"
+#include "game/gameplay/managers/SolutionManager.h"
+#include "game/gameplay/managers/UltraPuzzleHelper.h"
+#include "game/gameplay/ui/CrosswordView.h"
+#include "game/gameplay/ui/HypeMessageView.h"
+#include "game/gameplay/ui/ToastMessageView.h"
 
-class CrosswordView;
 class GameBroker;
-class HypeMessageView;
-class SolutionManager;
-class ToastMessageView;
-class UltraPuzzleHelper;
 class GameplayActionsManager;
 class IncenseManager;
 class SelectedWordView;
