@@ -125,7 +125,7 @@ CrosswordView* CrosswordViewBuilder::Build(GameObject* area) {
 CrosswordViewBuilder::Managers CrosswordViewBuilder::BuildManagers(GameObject* parent, CrosswordView* board,
                                                                   SelectedWordView* preview,
                                                                   engine::RectTransform* wheel,
-                                                                  engine::Shape* wheelImage) {
+                                                                  engine::Graphic* wheelImage) {
   Managers managers;
   managers.solutionManager = GameObject::Create("SolutionManager", parent)->AddComponent<SolutionManager>();
   managers.solutionManager->crosswordView = board;

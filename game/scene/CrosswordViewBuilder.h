@@ -12,7 +12,7 @@ class UltraPuzzleHelper;
 
 namespace engine {
 class RectTransform;
-class Shape;
+class Graphic;
 }  // namespace engine
 
 class CrosswordViewBuilder {
@@ -28,7 +28,7 @@ class CrosswordViewBuilder {
   // The judge, the aligner (switched off: the gameplay screen switches it on) and the drawer, as
   // children of `parent`. The drawer's wheel and buttons may be none.
   static Managers BuildManagers(engine::GameObject* parent, CrosswordView* board, SelectedWordView* preview,
-                                engine::RectTransform* wheel, engine::Shape* wheelImage);
+                                engine::RectTransform* wheel, engine::Graphic* wheelImage);
 
   static constexpr float kCellInset = 7.f;
 };

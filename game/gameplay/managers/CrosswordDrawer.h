@@ -11,7 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Shape.h"
+#include "engine/ui/Graphic.h"
 #include "game/core/BrindleSingleton.h"
 
 class GameBroker;
@@ -26,7 +26,7 @@ class CrosswordDrawer : public BrindleSingleton<CrosswordDrawer> {
   engine::Ref<engine::RectTransform> bonusButton, shuffleButton, hintButton, targetedHintButton, noAdsButton,
       luckyWheelButton, challengePromoButton, wandButton;
   engine::Ref<engine::RectTransform> wheelTransform;
-  engine::Ref<engine::Shape> wheelImage;
+  engine::Ref<engine::Graphic> wheelImage;
   engine::Ref<engine::RectTransform> targetPosition;
 
   engine::Ref<GameBroker> broker;
