@@ -30,7 +30,7 @@ class EmbeddedConsentService final : public ConsentService {
   void FailNextUpdate(ConsentFormError error);
   // The under-age tag of the last information update; the stored answer (none before one).
   bool TaggedUnderAge() const;
-  std::optional<bool> Accepted() const;
+  std::optional<bool> Accepted() const override;
 
  private:
   struct State;
