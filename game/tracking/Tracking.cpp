@@ -3,7 +3,10 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "game/content/LevelInformation.h"
+#include "game/core/Common.h"
 #include "game/core/DescriptiveError.h"
+#include "game/gameplay/Bootstrap.h"
 #include "platform/Services.h"
 
 void Tracking::TrackABTest(const std::string& type, int result) {
@@ -17,4 +20,26 @@ void Tracking::TrackABTest(const std::string& type, int result) {
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "Tracking.TrackABTest");
   }
+}
+
+void Tracking::TrackLevelEvent(const std::string& name, const LevelInformation& levelInformation) {
+  try {
+    const auto services = platform::Services::Current();
+    if (!services) return;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    values["timestamp"] = Common::Timestamp();
+    values["hash"] = levelInformation.Puzzle ? levelInformation.Puzzle->LevelHash : std::string();
+    values["level"] = levelInformation.LevelId;
+    values["language"] = std::string(EnumName(levelInformation.Language));
+    const std::string eventName = Bootstrap::IsChallenge() ? name + "Challenge" : name;
+    services->Attribution().SendEvent(eventName, std::move(values));
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "Tracking." + name);
+  }
+}
+
+void Tracking::TrackGameStart(const LevelInformation& levelInformation) { TrackLevelEvent("gameStart", levelInformation); }
+void Tracking::TrackGameClosed(const LevelInformation& levelInformation) { TrackLevelEvent("gameClosed", levelInformation); }
+void Tracking::TrackPuzzleCompleted(const LevelInformation& levelInformation) {
+  TrackLevelEvent("puzzleCompleted", levelInformation);
 }

@@ -4,10 +4,22 @@
 // thrown to the caller.
 #include <string>
 
+struct LevelInformation;
+
 class Tracking {
  public:
   Tracking() = delete;
 
   // "ABTestTrack" with "type" (the test's name) and "result" (the drawn value).
   static void TrackABTest(const std::string& type, int result);
+
+  // The level events: "gameStart", "gameClosed" and "puzzleCompleted" (with "Challenge" appended in
+  // a challenge) with "timestamp", "hash", "level" and "language" of the level. The play statistics
+  // of a level join these events with the statistics' own component.
+  static void TrackGameStart(const LevelInformation& levelInformation);
+  static void TrackGameClosed(const LevelInformation& levelInformation);
+  static void TrackPuzzleCompleted(const LevelInformation& levelInformation);
+
+ private:
+  static void TrackLevelEvent(const std::string& name, const LevelInformation& levelInformation);
 };

@@ -55,7 +55,9 @@ class LanguageBuild {
     BuildPack(index);
     BuildSlotLevels(index);
     const auto [five, six] = BuildMiniLevels(index);
-    const fs::path grammarFile = options_.assets / "grammar" / (name_ + ".tsv");
+    // Brazilian Portuguese asks the Portuguese questions (written without the forms that differ).
+    const std::string grammarName = source_.language == Language::BR ? "PT" : name_;
+    const fs::path grammarFile = options_.assets / "grammar" / (grammarName + ".tsv");
     report.inputs.push_back(grammarFile);
     const std::size_t questions = BuildQuestions(grammarFile);
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/core/PlatformSettings.h"
 #include "tools/media/art/ArtBuild.h"
 #include "tools/media/seed/SeedBuild.h"
 #include "tools/media/sound/SoundBuild.h"
@@ -11,7 +12,7 @@
 namespace fs = std::filesystem;
 
 fs::path MediaBuild::DefaultSeedFolder(const fs::path& resources) {
-  return fs::absolute(resources).lexically_normal().parent_path() / "seed";
+  return platform::PlatformSettings::DefaultSeedDir(fs::absolute(resources).lexically_normal());
 }
 
 bool MediaBuild::Run(const MediaBuildOptions& options) {

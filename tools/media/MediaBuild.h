@@ -1,7 +1,7 @@
 #pragma once
-// The media part of the content build: pictures, sounds and fonts into the resource folder, and the
-// remote seed (database.json and files/) next to it. Runs after the word lists and levels, whose
-// output the seed reuses.
+// The media part of the content build: pictures and sounds into the resource folder, and the remote
+// seed (database.json and files/). Runs after the word lists, levels and texts, whose output the
+// seed reuses.
 #include <filesystem>
 
 struct MediaBuildOptions {
@@ -12,7 +12,8 @@ struct MediaBuildOptions {
 
 class MediaBuild {
  public:
-  // The seed folder the build writes when none is named: "seed" beside the resource folder.
+  // The seed folder the build writes when none is named: where the platform looks for it by
+  // default, "RemoteSeed" inside the resource folder.
   static std::filesystem::path DefaultSeedFolder(const std::filesystem::path& resources);
 
   // False (with the reason on stderr) when something could not be built.

@@ -173,13 +173,24 @@ const std::map<std::string, Drawing, std::less<>>& Drawings() {
        }},
       {"SK", [](Raster& r) {
          HStripes(r, {C::Hex(0xffffff), C::Hex(0x0b4ea2), C::Hex(0xee1c25)});
-         r.RoundedRect({W * 0.22f, H * 0.26f, W * 0.38f, H * 0.74f}, H * 0.06f, C::Hex(0xee1c25));
-         Rect(r, W * 0.295f, H * 0.32f, W * 0.305f + 2, H * 0.64f, C::Hex(0xffffff));
-         Rect(r, W * 0.25f, H * 0.42f, W * 0.35f, H * 0.46f, C::Hex(0xffffff));
+         // The shield: white-edged red, a white double cross on blue hills.
+         const Box s{W * 0.2f, H * 0.22f, W * 0.42f, H * 0.8f};
+         r.RoundedRect({s.x0 - 5, s.y0 - 5, s.x1 + 5, s.y1 + 5}, H * 0.12f, C::Hex(0xffffff));
+         r.RoundedRect(s, H * 0.1f, C::Hex(0xee1c25));
+         r.Ellipse((s.x0 + s.x1) / 2, s.y1 - H * 0.04f, (s.x1 - s.x0) * 0.42f, H * 0.1f, C::Hex(0x0b4ea2));
+         const float cx = (s.x0 + s.x1) / 2;
+         Rect(r, cx - 4, s.y0 + H * 0.08f, cx + 4, s.y1 - H * 0.12f, C::Hex(0xffffff));
+         Rect(r, cx - H * 0.11f, s.y0 + H * 0.17f, cx + H * 0.11f, s.y0 + H * 0.21f, C::Hex(0xffffff));
+         Rect(r, cx - H * 0.15f, s.y0 + H * 0.29f, cx + H * 0.15f, s.y0 + H * 0.33f, C::Hex(0xffffff));
        }},
       {"SI", [](Raster& r) {
          HStripes(r, {C::Hex(0xffffff), C::Hex(0x005ce5), C::Hex(0xff0000)});
-         r.RoundedRect({W * 0.2f, H * 0.18f, W * 0.34f, H * 0.5f}, H * 0.05f, C::Hex(0x005ce5));
+         // The shield: blue, red-edged, with a white peak and three gold stars.
+         const Box s{W * 0.2f, H * 0.16f, W * 0.36f, H * 0.56f};
+         r.RoundedRect({s.x0 - 4, s.y0 - 4, s.x1 + 4, s.y1 + 4}, H * 0.08f, C::Hex(0xff0000));
+         r.RoundedRect(s, H * 0.07f, C::Hex(0x005ce5));
+         r.Triangle(s.x0 + 4, s.y1 - H * 0.06f, s.x1 - 4, s.y1 - H * 0.06f, (s.x0 + s.x1) / 2, s.y0 + H * 0.16f, C::Hex(0xffffff));
+         for (int i = 0; i < 3; ++i) Star(r, s.x0 + (s.x1 - s.x0) * (0.28f + 0.22f * i), s.y0 + H * (i == 1 ? 0.05f : 0.09f), H * 0.025f, C::Hex(0xffdd00));
        }},
       {"GB", [](Raster& r) { UnionJack(r, {0, 0, W, H}); }},
       {"SCO", [](Raster& r) {
@@ -257,7 +268,11 @@ const std::map<std::string, Drawing, std::less<>>& Drawings() {
       {"PT", [](Raster& r) {
          VStripes(r, {C::Hex(0x006600), C::Hex(0xff0000)}, {2, 3});
          r.Circle(W * 0.4f, H / 2, H * 0.2f, C::Hex(0xffcc29));
-         r.RoundedRect({W * 0.4f - H * 0.1f, H * 0.38f, W * 0.4f + H * 0.1f, H * 0.64f}, H * 0.05f, C::Hex(0xffffff));
+         r.RoundedRect({W * 0.4f - H * 0.11f, H * 0.37f, W * 0.4f + H * 0.11f, H * 0.65f}, H * 0.06f, C::Hex(0xff0000));
+         r.RoundedRect({W * 0.4f - H * 0.065f, H * 0.42f, W * 0.4f + H * 0.065f, H * 0.6f}, H * 0.04f, C::Hex(0xffffff));
+         for (int i = 0; i < 5; ++i)
+           r.Circle(W * 0.4f + (i % 2 ? 0 : (i < 2 ? -1 : 1)) * H * 0.035f * (i == 4 ? 0 : 1), H * 0.51f + (i == 1 ? -1 : i == 3 ? 1 : 0) * H * 0.045f,
+                    H * 0.018f, C::Hex(0x003399));
        }},
       {"GR", [](Raster& r) {
          std::vector<Rgba> stripes;

@@ -1,6 +1,7 @@
 #include "tools/media/art/Landscape.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <cmath>
 #include <string>
@@ -62,9 +63,20 @@ Palette PaletteOf(SkyMood mood) {
   }
 }
 
+// Whether the text holds one of the words: at the start of a word, and for short words as the
+// whole word or its plural ("cove" must not match "covering"; longer ones may be stems).
 bool Has(const std::string& text, std::initializer_list<const char*> words) {
-  for (const char* w : words)
-    if (text.find(w) != std::string::npos) return true;
+  const auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  for (const char* w : words) {
+    const std::string word(w);
+    for (std::size_t pos = text.find(word); pos != std::string::npos; pos = text.find(word, pos + 1)) {
+      if (pos > 0 && letter(text[pos - 1])) continue;
+      if (word.size() >= 6) return true;
+      std::size_t end = pos + word.size();
+      if (end < text.size() && text[end] == 's') ++end;
+      if (end >= text.size() || !letter(text[end])) return true;
+    }
+  }
   return false;
 }
 
@@ -93,12 +105,45 @@ void Pine(Raster& r, float x, float base, float height, const Rgba& c) {
 }
 
 void RoundTree(Raster& r, float x, float base, float height, const Rgba& c, const Rgba& light) {
-  r.Line(x, base, x, base - height * 0.55f, height * 0.09f, Shade(c, 0.55f));
-  const float cr = height * 0.3f;
+  r.Line(x, base, x, base - height * 0.45f, height * 0.07f, Shade(c, 0.55f));
+  const float cr = height * 0.34f;
   r.Circle(x, base - height * 0.62f, cr, c, 1.2f);
   r.Circle(x - cr * 0.55f, base - height * 0.5f, cr * 0.7f, c, 1.2f);
   r.Circle(x + cr * 0.6f, base - height * 0.52f, cr * 0.65f, c, 1.2f);
   r.Circle(x - cr * 0.25f, base - height * 0.72f, cr * 0.45f, light.WithAlpha(0.35f), 1.2f);
+}
+
+void Palm(Raster& r, float x, float base, float height, float lean, const Rgba& trunk, const Rgba& leaf) {
+  // A curved trunk of overlapping rings, then drooping fronds from its top.
+  float tx = x, ty = base;
+  const int steps = 14;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / steps;
+    tx = x + lean * height * t * t;
+    ty = base - height * t;
+    r.Circle(tx, ty, height * (0.035f - 0.012f * t), i % 2 ? trunk : Shade(trunk, 0.88f), 1.f);
+  }
+  for (int f = 0; f < 7; ++f) {
+    const float a = -2.9f + f * 0.95f;  // fan of directions around the top
+    float px = tx, py = ty;
+    const float len = height * (0.32f + 0.06f * (f % 2));
+    for (int s = 1; s <= 4; ++s) {
+      const float k = s / 4.f;
+      const float nx = tx + std::cos(a) * len * k;
+      const float ny = ty + std::sin(a) * len * k * 0.6f + len * 0.35f * k * k;  // droop
+      r.Line(px, py, nx, ny, height * 0.05f * (1.15f - k), leaf, 1.2f);
+      px = nx, py = ny;
+    }
+  }
+}
+
+void SailBoat(Raster& r, float x, float waterline, float size, const Rgba& hull, const Rgba& sail) {
+  r.RoundedRect({x - size * 0.5f, waterline - size * 0.14f, x + size * 0.5f, waterline}, size * 0.07f, hull, 1.2f);
+  r.Line(x, waterline - size * 0.12f, x, waterline - size * 0.95f, size * 0.03f, Shade(hull, 0.8f), 1.f);
+  r.Triangle(x + size * 0.04f, waterline - size * 0.9f, x + size * 0.04f, waterline - size * 0.2f, x + size * 0.45f,
+             waterline - size * 0.2f, sail, 1.2f);
+  r.Triangle(x - size * 0.04f, waterline - size * 0.7f, x - size * 0.04f, waterline - size * 0.2f, x - size * 0.32f,
+             waterline - size * 0.2f, Shade(sail, 0.92f), 1.2f);
 }
 
 void Cloud(Raster& r, ArtRandom& rnd, float cx, float cy, float width, const Rgba& c) {
@@ -153,12 +198,12 @@ LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint
     s.mood = SkyMood::Sunset;
   } else if (Has(text, {"sunrise", "morning"})) {
     s.mood = Has(text, {"misty"}) ? SkyMood::Mist : SkyMood::Dawn;
-  } else if (Has(text, {"mist", "fog", "clouds over", "above the clouds", "rainy", "shade"})) {
+  } else if (Has(text, {"mist", "misty", "fog", "clouds over", "above the clouds", "rainy", "shade"})) {
     s.mood = SkyMood::Mist;
   } else if (Has(text, {"purple", "pink", "minty"})) {
     s.mood = SkyMood::Dusk;
-  } else if (Has(text, {"desert", "sand", "dune", "camel", "dry ", "arid", "salt", "pyramid", "sahara",
-                        "uyuni", "erg ", "lunar", "wadi", "deadvlei", "oasis", "canyon"})) {
+  } else if (Has(text, {"desert", "sand", "dune", "camel", "dry", "arid", "salt", "pyramid", "sahara",
+                        "uyuni", "erg", "lunar", "wadi", "deadvlei", "oasis", "canyon"})) {
     s.mood = SkyMood::Desert;
   } else if (Has(text, {"snow", "glacier", "ice", "frozen", "ski", "winter", "antarctic", "alaska", "lapland"})) {
     s.mood = SkyMood::Snow;
@@ -170,7 +215,7 @@ LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint
   }
 
   if (!text.empty()) {
-    if (Has(text, {"beach", "sea", "ocean", "bay", "island", "lagoon", "coast", "shore", "tropical", "harbor",
+    if (Has(text, {"beach", "beaches", "sea", "ocean", "bay", "island", "lagoon", "coast", "coastline", "shore", "tropical", "harbor",
                    "harbour", "port", "cove", "seashore", "mediterr", "adriatic", "resort", "boat", "waters"}))
       s.water = Water::Sea;
     else if (Has(text, {"lake", "river", "waterway", "falls", "waterfall", "reflection", "stream", "dam",
@@ -178,12 +223,21 @@ LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint
       s.water = Water::Lake;
   }
   s.dunes = s.mood == SkyMood::Desert && s.water != Water::Lake && rnd.Chance(0.75f);
-  s.mountains = s.dunes ? rnd.Chance(0.3f) : (Has(text, {"mount", "mt.", "volcano", "peak", "himalaya", "alps",
+  s.mountains = s.dunes ? rnd.Chance(0.3f) : (Has(text, {"mount", "mountain", "mt.", "volcano", "peak", "himalaya", "alps",
                                                          "cliff", "range", "summit", "glacier", "annapurna"}) ||
                                               rnd.Chance(0.65f));
   const bool forest = Has(text, {"forest", "jungle", "trees", "woods", "woodland", "cedar", "pine", "park"});
   s.pines = !s.dunes && (forest || s.mood == SkyMood::Snow || rnd.Chance(0.3f)) && s.mood != SkyMood::Autumn;
+  // Round crowns read as trees only in daylight; at dusk and night they become pines.
+  const bool daylight = s.mood == SkyMood::Day || s.mood == SkyMood::Dawn || s.mood == SkyMood::Autumn ||
+                        s.mood == SkyMood::Mist || s.mood == SkyMood::Desert;
   s.roundTrees = !s.dunes && !s.pines && (s.mood == SkyMood::Autumn || rnd.Chance(0.5f));
+  if (s.roundTrees && !daylight) s.roundTrees = false, s.pines = true;
+  s.palms = s.water == Water::Sea && s.mood != SkyMood::Snow && s.mood != SkyMood::Mist &&
+            (Has(text, {"tropical", "palm", "coconut", "lagoon", "resort", "seashore", "paradise"}) ||
+             (Has(text, {"beach", "island", "bay"}) && rnd.Chance(0.5f)) || (text.empty() && rnd.Chance(0.4f)));
+  s.boat = s.water != Water::None && (Has(text, {"boat", "sail", "ship", "harbor", "harbour", "port", "coast"}) ||
+                                      rnd.Chance(0.25f));
   s.clouds = s.mood != SkyMood::Night && s.mood != SkyMood::Aurora ? rnd.Chance(0.85f) : rnd.Chance(0.3f);
   return s;
 }
@@ -348,6 +402,21 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
       r.Line(x, y, x + len, y, 3.f * u, Mix(P.skyLow, Rgba{1, 1, 1, 1}, 0.3f).WithAlpha(0.25f), 1.5f * u);
     }
     landTop = H * (spec.water == Water::Sea ? 0.84f : 0.8f);
+    if (spec.water == Water::Sea && rnd.Chance(0.6f)) {
+      // A low island on the horizon.
+      const float ix = rnd.Range(0.15f, 0.85f) * W, iw = W * rnd.Range(0.12f, 0.22f);
+      r.Ellipse(ix, horizon + 1, iw, H * rnd.Range(0.012f, 0.022f), Mix(P.mid2, P.far, 0.5f), 1.5f * u);
+      r.RoundedRect({ix - iw, horizon, ix + iw, horizon + 3 * u}, 0, Mix(P.skyLow, P.water, 0.45f), 1.f);
+    }
+    if (spec.boat) {
+      const float by = horizon + H * rnd.Range(0.04f, 0.1f);
+      const float size = W * (0.06f + 0.12f * (by - horizon) / (H * 0.2f));
+      const float bx = (sunX > W / 2 ? rnd.Range(0.15f, 0.4f) : rnd.Range(0.6f, 0.85f)) * W;
+      const Rgba hull = night ? Rgba::Hex(0x1a2238) : Mix(Rgba::Hex(0x7a4a2e), P.far, 0.2f);
+      const Rgba sail = night ? Rgba::Hex(0x8c9cc8) : Mix(Rgba::Hex(0xfffaf0), P.glow, 0.15f);
+      SailBoat(r, bx, by, size, hull, sail);
+      r.Line(bx - size * 0.45f, by + 2 * u, bx + size * 0.45f, by + 2 * u, 3 * u, Rgba{1, 1, 1, 0.35f}, 1.5f * u);
+    }
   }
 
   // Land layers, far to near.
@@ -409,7 +478,17 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
     }
     if (spec.mood == SkyMood::Mist && layer + 1 < layers) HazeBand(r, base, H * 0.05f, P.haze, 0.55f);
   }
-  if (spec.water == Water::Sea && spec.roundTrees) {
+  if (spec.palms) {
+    // Palms lean out over the shore from one side.
+    const bool left = rnd.Chance(0.5f);
+    const Rgba trunk = night ? Rgba::Hex(0x2a2438) : Mix(Rgba::Hex(0x8a6242), P.nearLow, 0.25f);
+    const Rgba leaf = night ? Rgba::Hex(0x14283a) : Mix(Rgba::Hex(0x2f8f4a), P.tree, 0.35f);
+    const int n = 2 + rnd.Below(2);
+    for (int i = 0; i < n; ++i) {
+      const float x = (left ? 0.06f + 0.13f * i : 0.94f - 0.13f * i) * W;
+      Palm(r, x, H * (0.97f - 0.02f * i), H * rnd.Range(0.2f, 0.28f), (left ? 1.f : -1.f) * rnd.Range(0.15f, 0.35f), trunk, leaf);
+    }
+  } else if (spec.water == Water::Sea && spec.roundTrees) {
     // Palms and bushes on a headland at one side.
     const bool left = rnd.Chance(0.5f);
     const float hx = left ? W * 0.05f : W * 0.95f;

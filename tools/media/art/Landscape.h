@@ -20,6 +20,8 @@ struct LandscapeSpec {
   bool pines = false;       // pointed trees on the near hills
   bool roundTrees = false;  // round-crowned trees
   bool clouds = true;
+  bool palms = false;       // palm trees on a sandy shore
+  bool boat = false;        // a sailing boat on the water
   float tint = 0.f;         // 0..1: the location's own hue accent, mixed lightly into the land
 };
 

@@ -1,0 +1,205 @@
+#include "game/gameplay/GameplayView.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/ads/AdsService.h"
+#include "game/content/CrosswordPuzzleRepository.h"
+#include "game/content/LevelServerHelper.h"
+#include "game/content/WorldTourData.h"
+#include "game/core/AudioService.h"
+#include "game/core/DescriptiveError.h"
+#include "game/core/ScreenCommon.h"
+#include "game/gameplay/Bootstrap.h"
+#include "game/gameplay/GameBroker.h"
+#include "game/gameplay/GameplayNavigation.h"
+#include "game/gameplay/GameplayViewsManager.h"
+#include "game/gameplay/IncenseManager.h"
+#include "game/gameplay/SinglePlayerBroker.h"
+#include "game/gameplay/managers/GameplayActionsManager.h"
+#include "game/gameplay/ui/SelectedWordView.h"
+#include "game/services/RemoteProgressService.h"
+#include "game/setup/AS.h"
+#include "game/storage/LS.h"
+#include "game/storage/LSh.h"
+#include "game/storage/SKe.h"
+#include "game/tracking/Tracking.h"
+#include "game/tracking/TrackingManager.h"
+#include "game/ui/InGameProgressService.h"
+#include "game/ui/MainView.h"
+#include "game/ui/MenuDisplayUtility.h"
+#include "game/ui/SplashView.h"
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+AudioService* Audio() { return AudioService::Exists() ? AudioService::Instance() : AudioService::FindInstance(); }
+}  // namespace
+
+void GameplayView::OnViewOpen() {
+  GameplayScreen::OnViewOpen();
+  engine::Resources::UnloadUnusedAssets();
+  if (selectedWordView) selectedWordView->ToNormalPosition();
+  SetActive(reportContainer, false);
+  Bootstrap::LockGameplay();
+  MenuDisplayUtility::GamePlay();
+  AdsService::LoadInterstitialAd();
+  levelLaidOut = false;
+
+  switch (Bootstrap::GameMode) {
+    case GameMode::SinglePlayer: {
+      auto* broker = engine::FindObjectOfType<SinglePlayerBroker>();
+      if (!broker) {
+        engine::Log::Error("GameplayView: the scene has no SinglePlayerBroker");
+        break;
+      }
+      Initialize(broker);
+      StartSetUp(ConfigureSinglePlayerGame());
+      break;
+    }
+    case GameMode::GrammarQuiz:
+      StartSetUp(ConfigureGrammarQuiz());
+      break;
+    default:
+      engine::Log::Error(std::string("GameplayView: no broker for the game mode ") +
+                         std::string(EnumName(Bootstrap::GameMode)));
+      break;
+  }
+
+  AdsService::ShowBannerAd(AdsPlacement::SinglePlayerBanner);
+  ScreenCommon::ScreenNeverSleep();
+  RemoteProgressService::Flush();
+}
+
+void GameplayView::Initialize(GameBroker* broker) {
+  gameBroker = broker;
+  Bootstrap::CurrentBroker = broker;
+  SetActive(safeArea, true);
+}
+
+void GameplayView::StartSetUp(engine::Routine routine) {
+  if (setUpRoutine) StopRoutine(setUpRoutine);
+  setUpRoutine = StartRoutine(std::move(routine));
+}
+
+void GameplayView::BuildSinglePlayerList() {
+  managers.clear();
+  // Butterfly manager, board view, line and drag take their places in this order as they arrive.
+  if (selectedWordView) managers.emplace_back(selectedWordView.Get());
+  if (gameplayActionsManager) managers.emplace_back(gameplayActionsManager.Get());
+  if (trackingManager) managers.emplace_back(trackingManager.Get());
+  if (incenseManager) managers.emplace_back(incenseManager.Get());
+}
+
+engine::Routine GameplayView::ConfigureSinglePlayerGame() {
+  try {
+    InGameProgressService::Setup();
+    BuildSinglePlayerList();
+    SetActive(miniGameTimer, false);
+    SetActive(multiplayerBoxView, false);
+    const int level = LSh::CurrentLevel();
+    co_await SplashView::SwitchLocation();
+    SplashView::SetAnimation();
+
+    const std::string levelsetName = LS::Get(SKe::LevelsetName);
+    if (!levelsetName.empty() && !CrosswordPuzzleRepository::LevelsetLevelExists(levelsetName)) {
+      engine::Task<void> download = LevelServerHelper::DownloadLevel(AS::Language, levelsetName, level);
+      co_await BrindleBehaviour::WaitForTask(download, kLevelDownloadTimeoutSeconds);
+    }
+
+    gameBroker->Initialize();
+    gameBroker->SetInformation("levelReady", true);
+    InitializeManagers();
+    levelLaidOut = true;
+    GameplayViewsManager::ShowGameStartView();
+    StartMusic();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureSinglePlayerGame");
+  }
+}
+
+engine::Routine GameplayView::ConfigureGrammarQuiz() {
+  try {
+    InGameProgressService::Setup();
+    managers.clear();
+    SetActive(miniGameTimer, false);
+    SetActive(multiplayerBoxView, false);
+    co_await SplashView::SwitchLocation();
+    SplashView::SetAnimation();
+    InitializeManagers();
+    levelLaidOut = true;
+    StartMusic();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureGrammarQuiz");
+  }
+}
+
+void GameplayView::InitializeManagers() {
+  for (const auto& entry : managers) {
+    IGameElement* manager = entry.Get();
+    if (!manager) continue;
+    manager->Initialize(gameBroker.Get());
+    manager->ObjectSelf().SetActive(true);
+  }
+}
+
+void GameplayView::StopManagers() {
+  for (const auto& entry : managers)
+    if (IGameElement* manager = entry.Get()) manager->ObjectSelf().SetActive(false);
+}
+
+std::vector<IGameElement*> GameplayView::Managers() const {
+  std::vector<IGameElement*> list;
+  for (const auto& entry : managers) list.push_back(entry.Get());
+  return list;
+}
+
+void GameplayView::StartMusic() {
+  std::shared_ptr<Location> location = WorldTourData::Current();
+  if (!location || location->AudioId == AudioId::None) return;
+  if (AudioService* audio = Audio()) audio->PlayMusic(location->AudioId);
+}
+
+void GameplayView::StopMusic() {
+  if (AudioService* audio = Audio()) audio->StopMusic();
+}
+
+void GameplayView::ToMainScreen() {
+  GameplayNavigation::CloseAllPopups();
+  SplashView::SwitchToMain();
+  GameplayNavigation::ToScreen<MainView>();
+}
+
+void GameplayView::OnBackClick() {
+  GameplayScreen::OnBackClick();
+  if (Bootstrap::IsGrammarQuiz()) {
+    ToMainScreen();
+    return;
+  }
+  // A finished level is on its way to the level-complete popup: leaving now would sweep the board a
+  // second time and open the popup over the main screen later.
+  if (Bootstrap::IsLevelFinished) return;
+  GameBroker* broker = gameBroker.Get();
+  if (!levelLaidOut || !broker) {
+    // Still setting up: there is no board to sweep and no game to report closed.
+    if (setUpRoutine) StopRoutine(setUpRoutine);
+    ToMainScreen();
+    return;
+  }
+  std::optional<LevelInformation> information = broker->LevelInformation;
+  broker->ExitTheGame();
+  if (information) Tracking::TrackGameClosed(*information);
+}
+
+void GameplayView::OnViewClose() {
+  GameplayScreen::OnViewClose();
+  if (setUpRoutine) StopRoutine(setUpRoutine);
+  StopManagers();
+  ScreenCommon::ResetScreenSleepSetting();
+  StopMusic();
+  RemoteProgressService::Flush();
+  if (AudioService* audio = Audio()) audio->PlaySound(AudioId::NewPopupClose2);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The screen every level is played on. When it opens it finds the broker of the game mode, builds
+// the mode's manager list, waits for what the level needs, has the broker load the level and
+// initialises and switches on the managers in list order; back leaves the level through the broker
+// and closing switches the managers off. Main thread only.
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scene/RoutineHandle.h"
+#include "game/gameplay/GameplayScreen.h"
+#include "game/gameplay/IGameElement.h"
+
+class GameBroker;
+class GameplayActionsManager;
+class IncenseManager;
+class SelectedWordView;
+class TrackingManager;
+
+class GameplayView : public GameplayScreen {
+ public:
+  GameplayView() = default;
+  GameplayView(const GameplayView&) = default;
+
+  // Scene data.
+  engine::Ref<SelectedWordView> selectedWordView;
+  engine::Ref<GameplayActionsManager> gameplayActionsManager;
+  engine::Ref<TrackingManager> trackingManager;
+  engine::Ref<IncenseManager> incenseManager;
+  engine::Ref<engine::GameObject> safeArea;
+  engine::Ref<engine::GameObject> miniGameTimer;
+  engine::Ref<engine::GameObject> multiplayerBoxView;
+  engine::Ref<engine::GameObject> reportContainer;
+
+  std::string ViewId() const override { return "GameplayView"; }
+  void OnViewOpen() override;
+  void OnViewClose() override;
+  void OnBackClick() override;
+
+  // Keeps the broker as this level's and as the current one, and shows the playing area.
+  void Initialize(GameBroker* broker);
+  // Each entry's Initialize with the broker, then its object on, in list order; a failure stops
+  // the rest of the list.
+  void InitializeManagers();
+  void StopManagers();
+  void StartMusic();
+  void StopMusic();
+
+  // The longest the single-play set-up waits for a missing level file, in seconds.
+  static constexpr float kLevelDownloadTimeoutSeconds = 3.f;
+
+  GameBroker* Broker() const { return gameBroker.Get(); }
+  // The manager list of the running level (entries that are gone read as none).
+  std::vector<IGameElement*> Managers() const;
+  // The set-up has laid the level out (the broker holds the level and the managers are initialised).
+  bool IsLevelLaidOut() const { return levelLaidOut; }
+
+ protected:
+  void VisitRefs(engine::RefVisitor& v) override {
+    GameplayScreen::VisitRefs(v);
+    v(selectedWordView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
+      multiplayerBoxView, reportContainer, gameBroker, managers);
+  }
+
+ private:
+  void BuildSinglePlayerList();
+  void StartSetUp(engine::Routine routine);
+  void ToMainScreen();
+  engine::Routine ConfigureSinglePlayerGame();
+  engine::Routine ConfigureGrammarQuiz();
+
+  engine::Ref<GameBroker> gameBroker;
+  std::vector<engine::Ref<IGameElement>> managers;
+  engine::RoutineHandle setUpRoutine;
+  bool levelLaidOut = false;
+};

@@ -1,0 +1,94 @@
+#include "game/gameplay/SinglePlayerBroker.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/scene/Waits.h"
+#include "game/content/CrosswordPuzzleRepository.h"
+#include "game/content/SinglePlayerProgress.h"
+#include "game/content/WorldTourData.h"
+#include "game/core/AudioService.h"
+#include "game/gameplay/Bootstrap.h"
+#include "game/gameplay/GameplayNavigation.h"
+#include "game/setup/AS.h"
+#include "game/storage/LS.h"
+#include "game/storage/LSh.h"
+#include "game/storage/SKe.h"
+#include "game/tracking/Tracking.h"
+#include "game/ui/MainView.h"
+#include "game/ui/MenuDisplayUtility.h"
+#include "game/ui/SplashView.h"
+
+std::shared_ptr<CrosswordPuzzle> SinglePlayerBroker::LastPuzzle;
+
+namespace {
+const bool kResetHooked = engine::OnProcessReset([] { SinglePlayerBroker::LastPuzzle.reset(); });
+}  // namespace
+
+void SinglePlayerBroker::Initialize() {
+  Bootstrap::IsLevelFinished = false;
+  submittedWords.clear();
+  const int levelId = LSh::CurrentLevel();
+  const ::Language language = AS::Language;
+  std::shared_ptr<CrosswordPuzzle> puzzle = CrosswordPuzzleRepository::CreateUltraLevel(language, levelId, false, false);
+
+  ::LevelInformation information;
+  information.Location = WorldTourData::GetLocationForLevel(levelId);
+  information.LevelId = levelId;
+  information.Language = language;
+  information.Level = puzzle->Level;
+  information.Puzzle = puzzle;
+  LevelInformation = information;
+  LastPuzzle = puzzle;
+
+  if (puzzle->Level) {
+    const int letterCount = static_cast<int>(puzzle->Level->letters.size());
+    if (LS::Get(SKe::MaxWheelLetter) < letterCount) LS::Set(SKe::MaxWheelLetter, letterCount);
+  }
+}
+
+void SinglePlayerBroker::SolveWord(const std::string& word) {
+  engine::Log::Info("Word spelled: " + word);
+  submittedWords.push_back(word);
+  SaveProgress();
+  CheckCompleted();
+}
+
+bool SinglePlayerBroker::CheckCompleted() {
+  if (Bootstrap::IsLevelFinished) return true;
+  if (!LevelInformation || !LevelInformation->Puzzle || !LevelInformation->Puzzle->IsPuzzleCompleted()) return false;
+  CompleteTheGame(false, true);
+  return true;
+}
+
+void SinglePlayerBroker::CompleteTheGame(bool /*isForced*/, bool /*showCompleteScreen*/) {
+  Bootstrap::IsLevelFinished = true;
+  Bootstrap::LockGameplay();
+  StartRoutine(LevelCompleteRoutine());
+  if (LevelInformation) Tracking::TrackPuzzleCompleted(*LevelInformation);
+  if (AudioService* audio = AudioService::FindInstance()) audio->PlaySound(AudioId::Win);
+}
+
+engine::Routine SinglePlayerBroker::LevelCompleteRoutine() {
+  if (LSh::CurrentLevel() == 25) SplashView::DestroyAnim();
+  GameplayNavigation::CloseAllPopups();
+  MenuDisplayUtility::LevelFinished(true);
+  co_await engine::WaitForSeconds(kCompleteDelaySeconds);
+  // The board's sweep and the level-complete popup, which moves the stored level on, follow here.
+}
+
+void SinglePlayerBroker::ExitTheGame() {
+  // The board is swept out without reward before the main screen returns.
+  SplashView::SwitchToMain();
+  GameplayNavigation::ToScreen<MainView>();
+}
+
+void SinglePlayerBroker::SaveProgress() {
+  if (LevelInformation && LevelInformation->Puzzle) SinglePlayerProgress::SaveLevelProgress(*LevelInformation->Puzzle);
+}
+
+void SinglePlayerBroker::Flush() {
+  Bootstrap::IsLevelFinished = false;
+  LevelInformation.reset();
+  LastPuzzle.reset();
+  submittedWords.clear();
+}

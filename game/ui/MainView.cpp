@@ -1,0 +1,18 @@
+#include "game/ui/MainView.h"
+
+#include <string>
+
+#include "game/storage/LSh.h"
+#include "game/ui/MenuActionUtility.h"
+
+void MainView::OnViewOpen() {
+  if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
+}
+
+void MainView::OnEnable() {
+  if (playButton) playHandle = playButton->onClick().Add([] { MenuActionUtility::Play(); });
+}
+
+void MainView::OnDisable() {
+  if (playButton) playButton->onClick().Remove(playHandle);
+}

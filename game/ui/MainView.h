@@ -1,0 +1,31 @@
+#pragma once
+// The main screen. In this form it carries the play button, which starts the stored level; the
+// menu's other parts come with the main menu.
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/gameplay/GameplayScreen.h"
+
+class MainView : public GameplayScreen {
+ public:
+  MainView() = default;
+  MainView(const MainView&) = default;
+
+  // Scene data.
+  engine::Ref<engine::Button> playButton;
+  engine::Ref<engine::Text> levelText;
+
+  std::string ViewId() const override { return "MainView"; }
+  void OnViewOpen() override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void VisitRefs(engine::RefVisitor& v) override {
+    GameplayScreen::VisitRefs(v);
+    v(playButton, levelText);
+  }
+
+ private:
+  engine::EventHandle playHandle{};
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The menu chrome above every screen and popup: each screen applies its display mode when it opens.
+// In this form it keeps the last mode applied; the chrome's own views come with the menu.
+// Main thread only; cleared by the process reset.
+#include <cstdint>
+
+class MenuDisplayUtility {
+ public:
+  enum class DisplayMode : std::int32_t { None, GamePlay, LevelFinished, CollectBrilliance, ShowLogo, EndGame };
+
+  MenuDisplayUtility() = delete;
+
+  static void GamePlay();
+  static void LevelFinished(bool hideLogo);
+  static void CollectBrilliance();
+  static void ShowLogo();
+  static void EndGame(bool back);
+
+  static DisplayMode CurrentMode();
+};

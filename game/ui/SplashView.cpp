@@ -1,0 +1,3 @@
+#include "game/ui/SplashView.h"
+
+engine::Routine SplashView::SwitchLocation() { co_return; }
