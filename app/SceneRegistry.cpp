@@ -4,13 +4,14 @@
 
 #include "app/DemoScene.h"
 #include "app/TextsDemoScene.h"
+#include "game/scene/GameSceneBuilder.h"
 
 namespace lorvane {
 namespace {
 
 struct Registry {
   std::map<std::string, SceneRegistry::Builder> builders;
-  std::string defaultName = "demo";
+  std::string defaultName = "game";
 };
 
 Registry& R() {
@@ -38,7 +39,8 @@ std::vector<std::string> SceneRegistry::names() {
 }
 
 void SceneRegistry::RegisterBuiltIns() {
-  // Until the game's own scenes are registered, the demo of the UI toolkit is what runs.
+  // The game itself; the demos of the UI toolkit and the texts stay for the engine's own checks.
+  Register("game", [] { GameSceneBuilder::Build(); });
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
 }
