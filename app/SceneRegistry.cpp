@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/DemoScene.h"
+#include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
 #include "game/scene/GameSceneBuilder.h"
 
@@ -43,6 +44,7 @@ void SceneRegistry::RegisterBuiltIns() {
   Register("game", [] { GameSceneBuilder::Build(); });
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
+  Register("navigation", [] { BuildNavigationDemoScene(); });
 }
 
 }  // namespace lorvane
