@@ -27,7 +27,14 @@ void GameplayNavigation::ToScreen(GameplayScreen* screen) {
 
 GameplayScreen* GameplayNavigation::CurrentScreen() { return Current().Get(); }
 
+void GameplayNavigation::Track(GameplayScreen* screen) { Current() = screen; }
+
+void GameplayNavigation::CloseAllPopups() {
+  if (UINavigation* navigation = UINavigation::Instance()) navigation->CloseAllPopups();
+}
+
 bool GameplayNavigation::IsGamePlay() {
+  if (UINavigation* navigation = UINavigation::Instance()) return navigation->IsGamePlay();
   GameplayScreen* current = Current().Get();
   return current && current->ViewId() == "GameplayView";
 }

@@ -1,16 +1,17 @@
 #pragma once
 // A full screen as the screen switch sees it: its id and the hooks run when it becomes current,
-// when another screen replaces it and for the back key.
+// when another screen replaces it and for the back key. The navigator registers it as a screen.
 #include <string>
 
 #include "game/core/BrindleBehaviour.h"
+#include "game/core/IGameView.h"
 
-class GameplayScreen : public BrindleBehaviour {
+class GameplayScreen : public BrindleBehaviour, public IGameView {
  public:
-  virtual std::string ViewId() const = 0;
-  virtual void OnViewOpen() {}
-  virtual void OnViewClose() {}
-  virtual void OnBackClick() {}
+  std::string ViewId() const override = 0;
+  void OnViewOpen() override {}
+  void OnViewClose() override {}
+  void OnBackClick() override {}
 
  protected:
   GameplayScreen() = default;

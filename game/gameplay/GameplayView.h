@@ -4,6 +4,7 @@
 // initialises and switches on the managers in list order; back leaves the level through the broker
 // and closing switches the managers off. Main thread only.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -20,6 +21,8 @@ class TrackingManager;
 
 class GameplayView : public GameplayScreen {
  public:
+  static constexpr std::string_view ViewName = "GameplayView";
+
   GameplayView() = default;
   GameplayView(const GameplayView&) = default;
 

@@ -23,6 +23,7 @@ void LanguageButtonView::OnDisable() {
 
 void LanguageButtonView::SetLanguage(::Language language) {
   buttonLanguage = language;
+  if (!text) Awake();  // a button set up before its first activation
   if (auto* label = text.Get()) {
     std::string name;
     try {

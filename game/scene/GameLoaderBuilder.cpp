@@ -12,7 +12,7 @@ namespace {
 
 engine::Slider* LoadingBar(GameObject* parent) {
   GameObject* bar = SceneParts::Top("Progress", parent, 0, Vector2{760, 56});
-  SceneParts::Rounded(bar, Color(1, 1, 1, 0.55f), 28);
+  SceneParts::Rounded(bar, Color(0.24f, 0.23f, 0.36f, 0.28f), 28);
   GameObject* area = SceneParts::Fill("FillArea", bar, 8);
   GameObject* fill = SceneParts::Fill("Fill", area);
   SceneParts::Gradient(fill, Color::FromRgb(0xFF9F5A), Color::FromRgb(0xFFD36E), 20);
@@ -42,7 +42,7 @@ GameLoader* GameLoaderBuilder::Build(GameObject& canvas, GameObject& servicesRoo
   GameObject* shadow = SceneParts::Top("Tagline", screen, 770, Vector2{960, 80});
   SceneParts::Label(shadow, "Words around the world", 52, Color::FromRgb(0x4A4672), engine::TextAnchor::MiddleCenter);
 
-  GameObject* barHolder = SceneParts::Top("LoadingBar", screen, 1500, Vector2{760, 56});
+  GameObject* barHolder = SceneParts::Top("LoadingBar", screen, 1160, Vector2{760, 56});
   auto* group = barHolder->AddComponent<engine::CanvasGroup>();
   group->SetAlpha(0);
   group->SetBlocksRaycasts(false);

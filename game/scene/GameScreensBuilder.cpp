@@ -20,12 +20,19 @@ namespace {
 
 const Color kInk = Color::FromRgb(0x3D3A5C);
 
-// A screen object: full size, with the canvas group and transition component the navigator uses.
+// A screen object: full size and active (the navigator hides and shows it through its canvas group),
+// fading in and out; hidden from the start so it never flashes over the loading screen.
 GameObject* ScreenObject(const char* name, GameObject& root) {
   GameObject* o = SceneParts::Fill(name, &root);
-  o->SetActive(false);
   o->AddComponent<engine::CanvasGroup>();
-  o->AddComponent<GameScreen>();
+  auto* screen = o->AddComponent<GameScreen>();
+  for (GameScreen::TransitionInfo* info : {&screen->showTransition, &screen->hideTransition}) {
+    info->animate = true;
+    info->animationType = GameScreen::TransitionInfo::Type::Fade;
+    info->animationDuration = 0.3f;
+    info->animationStyle = UIAnimation::Style::EaseOut;
+  }
+  screen->SetVisibility(false);
   return o;
 }
 
@@ -74,6 +81,9 @@ GameScreensBuilder::Built GameScreensBuilder::Build(GameObject& screensRoot, Gam
 
   GameObject* gameplay = ScreenObject("GameplayView", gameViewsRoot);
   SceneParts::Gradient(SceneParts::Fill("Background", gameplay), Color::FromRgb(0x5B7FD6), Color::FromRgb(0x9CC3F0), 0, true);
+  GameObject* caption = SceneParts::Top("LevelCaption", gameplay, 140, Vector2{900, 120});
+  SceneParts::Label(caption, "Level", 72, Color::white, engine::TextAnchor::MiddleCenter, true);
+  caption->AddComponent<LocalisedText>()->textNames = TextNames::LevelText;
   GameObject* safeArea = SceneParts::Fill("SafeArea", gameplay);
   auto* view = gameplay->AddComponent<GameplayView>();
   view->safeArea = safeArea;

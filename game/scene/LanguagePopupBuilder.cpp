@@ -58,8 +58,8 @@ GameObject* LanguagePopupBuilder::BuildButtonTemplate(GameObject& parent) {
   auto& frt = flagObject->transform();
   frt.SetAnchors(Vector2{0, 0.5f}, Vector2{0, 0.5f});
   frt.SetPivot(Vector2{0, 0.5f});
-  frt.SetAnchoredPosition(Vector2{22, 0});
-  frt.SetSizeDelta(Vector2{84, 56});
+  frt.SetAnchoredPosition(Vector2{18, 0});
+  frt.SetSizeDelta(Vector2{66, 44});
   auto* flag = flagObject->AddComponent<engine::Image>();
   flag->SetPreserveAspect(true);
   flag->SetRaycastTarget(false);
@@ -68,9 +68,9 @@ GameObject* LanguagePopupBuilder::BuildButtonTemplate(GameObject& parent) {
   auto& lrt = labelObject->transform();
   lrt.SetAnchors(Vector2{0, 0}, Vector2{1, 1});
   lrt.SetPivot(Vector2{0, 0.5f});
-  lrt.SetSizeDelta(Vector2{-126, 0});
-  lrt.SetAnchoredPosition(Vector2{118, 0});
-  auto* label = SceneParts::Label(labelObject, "", 36, kInk, engine::TextAnchor::MiddleLeft);
+  lrt.SetSizeDelta(Vector2{-104, 0});
+  lrt.SetAnchoredPosition(Vector2{96, 0});
+  auto* label = SceneParts::Label(labelObject, "", 29, kInk, engine::TextAnchor::MiddleLeft);
   label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
 
   auto* view = o->AddComponent<LanguageButtonView>();
@@ -100,12 +100,12 @@ LanguagePopupView* LanguagePopupBuilder::Build(GameObject& popupsRoot) {
   headerLabel->AddComponent<LocalisedText>()->textNames = TextNames::LanguageSelectionText;
   headerLabel->SetActive(true);
 
-  GameObject* titleObject = SceneParts::Top("Title", card, 240, Vector2{900, 100});
+  GameObject* titleObject = SceneParts::Top("Title", card, 232, Vector2{900, 96});
   auto* title = SceneParts::Label(titleObject, "", 60, kAccent, engine::TextAnchor::MiddleCenter, true);
   titleObject->transform().SetLocalScale(Vector2{0, 0});
 
   // The scroll view and its grid.
-  GameObject* scrollObject = SceneParts::Top("ScrollView", card, 360, Vector2{900, 1030});
+  GameObject* scrollObject = SceneParts::Top("ScrollView", card, 340, Vector2{900, 1070});
   auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
   scroll->SetHorizontal(false);
   GameObject* viewport = SceneParts::Fill("Viewport", scrollObject);
@@ -120,14 +120,14 @@ LanguagePopupView* LanguagePopupBuilder::Build(GameObject& popupsRoot) {
   auto* grid = layoutObject->AddComponent<engine::GridLayoutGroup>();
   grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   grid->SetConstraintCount(3);
-  grid->SetSpacing(Vector2{10, 18});
-  grid->SetPadding(engine::RectOffset{0, 0, 8, 8});
+  grid->SetSpacing(Vector2{10, 16});
+  grid->SetPadding(engine::RectOffset{0, 0, 6, 6});
   layoutObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
   scroll->SetViewport(&viewport->transform());
   scroll->SetContent(&lrt);
 
   // The confirm button, hidden until a language is tapped.
-  GameObject* confirmObject = SceneParts::Top("ConfirmButton", card, 1430, Vector2{640, 150});
+  GameObject* confirmObject = SceneParts::Top("ConfirmButton", card, 1440, Vector2{640, 150});
   auto* confirmFace = SceneParts::Gradient(confirmObject, Color::FromRgb(0x2FB36B), Color::FromRgb(0x6FDB94), 75, true);
   auto* confirm = confirmObject->AddComponent<engine::Button>();
   confirm->SetTargetGraphic(confirmFace);

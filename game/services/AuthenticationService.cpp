@@ -47,6 +47,7 @@ engine::Task<void> AuthenticationService::SignIn() {
 engine::Routine AuthenticationService::WaitAndLogin() {
   co_await engine::WaitForSeconds(5);
   auto task = SignIn();
-  co_await engine::WaitForTask(task);
+  engine::WaitForTask<engine::Task<void>> signedIn(task);  // named: no temporary in the co_await
+  co_await signedIn;
   if (task.IsFaulted()) DescriptiveError::Log(task.Exception(), "AuthenticationService.WaitAndLogin");
 }

@@ -101,7 +101,8 @@ engine::Routine GameLoader::Load() {
   for (const auto& [task, weight] : _tasksConfig) {
     if (weight != 15) continue;
     auto run = StartTask(*task);
-    co_await WaitForTask(run, 0);
+    PolledWait done = WaitForTask(run, 0);  // named: see the task loop below
+    co_await done;
     LogFault(*task, run);
     break;
   }
@@ -131,7 +132,9 @@ engine::Routine GameLoader::Load() {
 
   for (const auto& [task, weight] : RunOrder()) {
     auto run = StartTask(*task);
-    co_await WaitForTask(run, static_cast<float>(task->AllowedWaitTimeInSeconds()));
+    // A named wait: this compiler destroys a temporary with captures in a co_await expression twice.
+    PolledWait done = WaitForTask(run, static_cast<float>(task->AllowedWaitTimeInSeconds()));
+    co_await done;
     LogFault(*task, run);
     co_await RunTaskRoutine(task);
     UpdateProgress(weight);

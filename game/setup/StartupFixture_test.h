@@ -51,7 +51,7 @@ class StartupFixture : public ::testing::Test {
   template <class Condition>
   bool StepUntil(Condition condition, int frames = 600) {
     for (int i = 0; i < frames && !condition(); ++i) {
-      engine::MainThreadQueue::WaitForWork(0.01);
+      engine::MainThreadQueue::WaitForWork(0.002);
       app.Step();
     }
     return condition();

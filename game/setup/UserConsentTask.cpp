@@ -36,8 +36,11 @@ engine::Routine UserConsentTask::RunRoutine() {
   LS::Milestone(Milestone::TermsAndConditionsAccepted);
   // The answer normally comes within a few frames; a service that never answers must not keep the
   // player on the loading screen for good.
+  // A named wait: a temporary holding captures inside a co_await expression is destroyed twice by
+  // this compiler.
   auto flag = shouldContinue;
-  co_await PolledWait([flag] { return *flag; }, ConsentWaitSeconds);
+  PolledWait answered([flag] { return *flag; }, ConsentWaitSeconds);
+  co_await answered;
   if (!*flag) engine::Log::Warning("No consent answer within {} s; the start-up goes on", ConsentWaitSeconds);
 }
 

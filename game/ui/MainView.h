@@ -1,6 +1,8 @@
 #pragma once
 // The main screen. In this form it carries the play button, which starts the stored level; the
 // menu's other parts come with the main menu.
+#include <string_view>
+
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -8,6 +10,8 @@
 
 class MainView : public GameplayScreen {
  public:
+  static constexpr std::string_view ViewName = "MainView";
+
   MainView() = default;
   MainView(const MainView&) = default;
 
