@@ -56,7 +56,11 @@ TEST_F(WidgetsDemoTest, AFlingSnapsOnAndTheStartButtonShowsTheToast) {
 }
 
 TEST_F(WidgetsDemoTest, TheDemoScriptRunsToItsEnd) {
-  std::ifstream script(std::filesystem::path(std::getenv("LORVANE_SOURCE_DIR")) / "scripts/demo/widgets.txt");
+  // The source folder from the environment, else from this file's own path.
+  const char* env = std::getenv("LORVANE_SOURCE_DIR");
+  const std::filesystem::path source =
+      env && *env ? std::filesystem::path(env) : std::filesystem::path(__FILE__).parent_path().parent_path();
+  std::ifstream script(source / "scripts/demo/widgets.txt");
   ASSERT_TRUE(script.good());
   ASSERT_EQ(Run(script), 0);
   EXPECT_EQ(carousel().CurrentPage(), 1);  // a slow drag back snapped to the nearest tour
