@@ -5,6 +5,7 @@
 #include "app/DemoScene.h"
 #include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
+#include "app/WidgetsDemoScene.h"
 #include "game/scene/GameSceneBuilder.h"
 
 namespace lorvane {
@@ -45,6 +46,7 @@ void SceneRegistry::RegisterBuiltIns() {
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
   Register("navigation", [] { BuildNavigationDemoScene(); });
+  Register("widgets", [] { BuildWidgetsDemoScene(); });
 }
 
 }  // namespace lorvane

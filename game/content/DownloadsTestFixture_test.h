@@ -45,7 +45,11 @@ class DownloadsTestFixture : public ::testing::Test {
   void StartServer(const nlohmann::json& tree, const std::map<std::string, std::string>& files = {}) {
     platform::files::WriteFileAtomically(seed / "database.json", tree.dump());
     for (const auto& [name, bytes] : files) platform::files::WriteFileAtomically(seed / "files" / name, bytes);
-    services.emplace(nlohmann::json{{"seedDir", seed.Path().string()}});
+    StartServerFromSeed(seed.Path());
+  }
+  // The same against a seed folder ("database.json" and "files/").
+  void StartServerFromSeed(const std::filesystem::path& seedFolder) {
+    services.emplace(nlohmann::json{{"seedDir", seedFolder.string()}});
     platform::testing::Await((*services)->Auth().SignInAnonymouslyAsync());
     platform::Services::SetCurrent(std::shared_ptr<platform::Services>(std::shared_ptr<platform::Services>(), &**services));
   }

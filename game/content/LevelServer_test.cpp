@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "game/content/BackgroundImageService.h"
+#include "game/content/WorldTourData.h"
 #include "game/content/DownloadsTestFixture_test.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
@@ -81,6 +84,20 @@ TEST_F(LevelServerTest, EveryTenthLevelQueuesTheNextWindow) {
   }
 }
 
+TEST_F(LevelServerTest, TheStoredLevelIsHeardWhileTheServerIsActive) {
+  StartSet(330);
+  LS::Set(SKe::LevelsetName, "classic");
+  LS::Set(SKe::Level, 20);
+  ASSERT_TRUE(server->LastQueuedBatch().has_value());
+  server->LastQueuedBatch()->Wait();
+  EXPECT_EQ(Window(), (std::tuple{20, 320, std::size_t{301}}));
+
+  server->gameObject().SetActive(false);
+  const std::size_t events = DownloadEvents();
+  LS::Set(SKe::Level, 30);
+  EXPECT_EQ(DownloadEvents(), events);
+}
+
 TEST_F(LevelServerTest, TheFirstStartChoosesTheSetAndFillsLevelsOneTo301) {
   StartSet(400);
   AS::IsBackendReady = true;
@@ -102,6 +119,39 @@ TEST_F(LevelServerTest, TheFirstStartChoosesTheSetAndFillsLevelsOneTo301) {
   RunRoutine();
   EXPECT_EQ(LS::Get(SKe::LevelsetStatus), LevelsetStatus::NotExists);
   EXPECT_FALSE(fs::exists(Persistent() / "Levels" / "DE"));
+}
+
+// The platform's default place (<resources>/RemoteSeed), or the content tool's "seed" folder next to
+// the resources.
+std::optional<fs::path> BuiltSeed() {
+  const char* root = std::getenv("LORVANE_RESOURCES");
+  if (!root) return std::nullopt;
+  const fs::path resources = fs::absolute(root).lexically_normal();
+  for (const fs::path& seed : {resources / "RemoteSeed", resources.parent_path() / "seed"})
+    if (fs::exists(seed / "database.json")) return seed;
+  return std::nullopt;
+}
+
+TEST_F(LevelServerTest, AFreshDataFolderFillsLevelsAndBackgroundsFromTheBuiltSeed) {
+  const auto seedFolder = BuiltSeed();
+  if (!seedFolder) GTEST_SKIP() << "no built remote seed";
+  StartServerFromSeed(*seedFolder);
+  WorldTourData::Configure();
+  server = engine::GameObject::Create("LevelServer")->AddComponent<LevelServer>();
+  AS::IsBackendReady = true;
+  server->HandleLevelset(Language::EN);
+  RunRoutine();
+  ASSERT_EQ(LS::Get(SKe::LevelsetStatus), LevelsetStatus::Healty);
+  ASSERT_TRUE(server->LastQueuedBatch().has_value());
+  server->LastQueuedBatch()->Wait();
+  const std::string name = LS::Get(SKe::LevelsetName);
+  const auto levels = FileNames(Persistent() / "Levels" / "EN" / name);
+  EXPECT_EQ(levels.size(), std::min<std::size_t>(301, static_cast<std::size_t>(LS::Get(SKe::LevelsetCount))));
+
+  OffMain([] { return BackgroundImageService::DownloadRemoteImages(1, nullptr); });
+  EXPECT_FALSE(FileNames(Persistent() / "Backgrounds").empty());
+  EXPECT_EQ(FileNames(Persistent() / "Thumbs").size(), 5u);
+  EXPECT_FALSE(app.log().Contains("Download bg images could not be completed"));
 }
 
 }  // namespace

@@ -17,7 +17,12 @@
 #include "game/gameplay/GameplayViewsManager.h"
 #include "game/gameplay/IncenseManager.h"
 #include "game/gameplay/SinglePlayerBroker.h"
+#include "game/gameplay/managers/CrosswordDrawer.h"
 #include "game/gameplay/managers/GameplayActionsManager.h"
+#include "game/gameplay/managers/SolutionManager.h"
+#include "game/gameplay/managers/UltraPuzzleHelper.h"
+#include "game/gameplay/ui/CrosswordView.h"
+#include "game/gameplay/ui/HypeMessageView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/services/RemoteProgressService.h"
 #include "game/setup/AS.h"
@@ -41,12 +46,17 @@ AudioService* Audio() { return AudioService::Exists() ? AudioService::Instance()
 
 void GameplayView::OnViewOpen() {
   GameplayScreen::OnViewOpen();
+  try {
+    if (hypeMessageView) hypeMessageView->HideMessageImmediate();
+  } catch (...) {
+  }
   engine::Resources::UnloadUnusedAssets();
   if (selectedWordView) selectedWordView->ToNormalPosition();
   SetActive(reportContainer, false);
   Bootstrap::LockGameplay();
   MenuDisplayUtility::GamePlay();
   AdsService::LoadInterstitialAd();
+  if (solutionManager) solutionManager->Restart();
   levelLaidOut = false;
 
   switch (Bootstrap::GameMode) {
@@ -89,9 +99,11 @@ void GameplayView::BuildSinglePlayerList() {
   managers.clear();
   // Butterfly manager, board view, line and drag take their places in this order as they arrive.
   if (selectedWordView) managers.emplace_back(selectedWordView.Get());
+  if (crosswordView) managers.emplace_back(crosswordView.Get());
   if (gameplayActionsManager) managers.emplace_back(gameplayActionsManager.Get());
   if (trackingManager) managers.emplace_back(trackingManager.Get());
   if (incenseManager) managers.emplace_back(incenseManager.Get());
+  if (puzzleHelper) managers.emplace_back(puzzleHelper.Get());
 }
 
 engine::Routine GameplayView::ConfigureSinglePlayerGame() {
@@ -112,7 +124,14 @@ engine::Routine GameplayView::ConfigureSinglePlayerGame() {
 
     gameBroker->Initialize();
     gameBroker->SetInformation("levelReady", true);
+    if (crosswordView) {
+      crosswordView->Initialize(gameBroker.Get());
+      crosswordView->Create();
+      crosswordView->ApplyProgress();
+    }
     InitializeManagers();
+    UltraPuzzleHelper::Configure();
+    if (CrosswordDrawer* drawer = CrosswordDrawer::FindInstance()) drawer->Draw(gameBroker.Get());
     levelLaidOut = true;
     GameplayViewsManager::ShowGameStartView();
     StartMusic();

@@ -12,6 +12,11 @@
 #include "engine/scene/RoutineHandle.h"
 #include "game/gameplay/GameplayScreen.h"
 #include "game/gameplay/IGameElement.h"
+#include "game/gameplay/managers/SolutionManager.h"
+#include "game/gameplay/managers/UltraPuzzleHelper.h"
+#include "game/gameplay/ui/CrosswordView.h"
+#include "game/gameplay/ui/HypeMessageView.h"
+#include "game/gameplay/ui/ToastMessageView.h"
 
 class GameBroker;
 class GameplayActionsManager;
@@ -28,6 +33,11 @@ class GameplayView : public GameplayScreen {
 
   // Scene data.
   engine::Ref<SelectedWordView> selectedWordView;
+  engine::Ref<CrosswordView> crosswordView;
+  engine::Ref<SolutionManager> solutionManager;
+  engine::Ref<UltraPuzzleHelper> puzzleHelper;
+  engine::Ref<HypeMessageView> hypeMessageView;
+  engine::Ref<ToastMessageView> toasMessageView;
   engine::Ref<GameplayActionsManager> gameplayActionsManager;
   engine::Ref<TrackingManager> trackingManager;
   engine::Ref<IncenseManager> incenseManager;
@@ -62,7 +72,7 @@ class GameplayView : public GameplayScreen {
  protected:
   void VisitRefs(engine::RefVisitor& v) override {
     GameplayScreen::VisitRefs(v);
-    v(selectedWordView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
+    v(selectedWordView, crosswordView, solutionManager, puzzleHelper, hypeMessageView, toasMessageView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
       multiplayerBoxView, reportContainer, gameBroker, managers);
   }
 
