@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/DemoScene.h"
+#include "app/GameplayScene.h"
 #include "app/TextsDemoScene.h"
 
 namespace lorvane {
@@ -41,6 +42,7 @@ void SceneRegistry::RegisterBuiltIns() {
   // Until the game's own scenes are registered, the demo of the UI toolkit is what runs.
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
+  Register("gameplay", [] { BuildGameplayScene(); });
 }
 
 }  // namespace lorvane

@@ -12,12 +12,16 @@
 #include "game/core/DescriptiveError.h"
 #include "game/core/ScreenCommon.h"
 #include "game/gameplay/Bootstrap.h"
+#include "game/gameplay/CrosswordDrawer.h"
 #include "game/gameplay/GameBroker.h"
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/gameplay/GameplayViewsManager.h"
 #include "game/gameplay/IncenseManager.h"
 #include "game/gameplay/SinglePlayerBroker.h"
+#include "game/gameplay/managers/DragManager.h"
 #include "game/gameplay/managers/GameplayActionsManager.h"
+#include "game/gameplay/managers/LineManager.h"
+#include "game/gameplay/managers/WheelManager.h"
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/services/RemoteProgressService.h"
 #include "game/setup/AS.h"
@@ -87,11 +91,13 @@ void GameplayView::StartSetUp(engine::Routine routine) {
 
 void GameplayView::BuildSinglePlayerList() {
   managers.clear();
-  // Butterfly manager, board view, line and drag take their places in this order as they arrive.
-  if (selectedWordView) managers.emplace_back(selectedWordView.Get());
-  if (gameplayActionsManager) managers.emplace_back(gameplayActionsManager.Get());
-  if (trackingManager) managers.emplace_back(trackingManager.Get());
-  if (incenseManager) managers.emplace_back(incenseManager.Get());
+  // The butterfly manager (first), the board view (after the preview) and the slot aligner (last)
+  // take their places in this order as they arrive.
+  const std::vector<IGameElement*> list = {selectedWordView.Get(), lineManager.Get(), dragManager.Get(),
+                                           gameplayActionsManager.Get(), trackingManager.Get(), wheelManager.Get(),
+                                           incenseManager.Get()};
+  for (IGameElement* entry : list)
+    if (entry) managers.emplace_back(entry);
 }
 
 engine::Routine GameplayView::ConfigureSinglePlayerGame() {
@@ -114,6 +120,7 @@ engine::Routine GameplayView::ConfigureSinglePlayerGame() {
     gameBroker->SetInformation("levelReady", true);
     InitializeManagers();
     levelLaidOut = true;
+    CrosswordDrawer::Draw(gameBroker.Get());
     GameplayViewsManager::ShowGameStartView();
     StartMusic();
   } catch (...) {

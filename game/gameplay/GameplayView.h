@@ -12,8 +12,12 @@
 #include "game/gameplay/GameplayScreen.h"
 #include "game/gameplay/IGameElement.h"
 
+class DragManager;
 class GameBroker;
 class GameplayActionsManager;
+class LineManager;
+class WheelManager;
+class WheelView;
 class IncenseManager;
 class SelectedWordView;
 class TrackingManager;
@@ -24,6 +28,10 @@ class GameplayView : public GameplayScreen {
   GameplayView(const GameplayView&) = default;
 
   // Scene data.
+  engine::Ref<LineManager> lineManager;
+  engine::Ref<DragManager> dragManager;
+  engine::Ref<WheelManager> wheelManager;
+  engine::Ref<WheelView> wheelView;
   engine::Ref<SelectedWordView> selectedWordView;
   engine::Ref<GameplayActionsManager> gameplayActionsManager;
   engine::Ref<TrackingManager> trackingManager;
@@ -59,7 +67,7 @@ class GameplayView : public GameplayScreen {
  protected:
   void VisitRefs(engine::RefVisitor& v) override {
     GameplayScreen::VisitRefs(v);
-    v(selectedWordView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
+    v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
       multiplayerBoxView, reportContainer, gameBroker, managers);
   }
 
