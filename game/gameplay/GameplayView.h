@@ -12,15 +12,15 @@
 #include "game/gameplay/GameplayScreen.h"
 #include "game/gameplay/IGameElement.h"
 
-class DragManager;
-class GameBroker;
-class GameplayActionsManager;
-class LineManager;
-class WheelManager;
-class WheelView;
-class IncenseManager;
-class SelectedWordView;
-class TrackingManager;
+#include "game/gameplay/GameBroker.h"
+#include "game/gameplay/IncenseManager.h"
+#include "game/gameplay/managers/DragManager.h"
+#include "game/gameplay/managers/GameplayActionsManager.h"
+#include "game/gameplay/managers/LineManager.h"
+#include "game/gameplay/managers/WheelManager.h"
+#include "game/gameplay/ui/SelectedWordView.h"
+#include "game/gameplay/ui/WheelView.h"
+#include "game/tracking/TrackingManager.h"
 
 class GameplayView : public GameplayScreen {
  public:

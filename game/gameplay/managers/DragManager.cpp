@@ -30,9 +30,17 @@ void DragManager::Update() {
 }
 
 void DragManager::ReadInput() {
-  // Touches and the mouse arrive as one list: the mouse is touch 0.
-  if (engine::Input::touchCount() == 1 && !IsDragLocked()) {
-    const engine::Vector2 world = engine::Camera::main().ScreenToWorldPoint(engine::Input::GetTouch(0).position);
+  // Touches and the mouse arrive as one list (the mouse is touch 0). A touch that ended this frame
+  // is no longer down: its release ends the drag at once, even when a new press follows next frame.
+  const engine::Touch* down = nullptr;
+  int downCount = 0;
+  for (const engine::Touch& touch : engine::Input::touches()) {
+    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) continue;
+    down = &touch;
+    ++downCount;
+  }
+  if (downCount == 1 && !IsDragLocked()) {
+    const engine::Vector2 world = engine::Camera::main().ScreenToWorldPoint(down->position);
     if (forceSelect || dragging || IsInDragRadius(world)) {
       if (GameBroker* broker = gameBroker.Get()) broker->DragPosition = world;
       SetDragging(true);
