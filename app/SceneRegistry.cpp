@@ -4,6 +4,7 @@
 
 #include "app/DemoScene.h"
 #include "app/GameplayScene.h"
+#include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
 
 namespace lorvane {
@@ -43,6 +44,7 @@ void SceneRegistry::RegisterBuiltIns() {
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
   Register("gameplay", [] { BuildGameplayScene(); });
+  Register("navigation", [] { BuildNavigationDemoScene(); });
 }
 
 }  // namespace lorvane

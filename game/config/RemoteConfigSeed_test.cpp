@@ -58,12 +58,16 @@ TEST_F(RemoteConfigSeedTest, TheBuiltSheetsConvertAndLayer) {
   const json german = config.value("DE", json::object());
   const auto expectInt = [&](const char* key, std::int32_t value) {
     const json& sheet = german.contains(key) ? german : global;
-    if (sheet.contains(key)) EXPECT_EQ(value, InvariantNumber::ParseInt(sheet.at(key).get<std::string>())) << key;
+    if (sheet.contains(key)) {
+      EXPECT_EQ(value, InvariantNumber::ParseInt(sheet.at(key).get<std::string>())) << key;
+    }
   };
   expectInt("MiniGameTime", Config::MiniGameTime());
   expectInt("InterBuffer", Config::InterBuffer());
   expectInt("HintPrice", Config::HintPrice());
-  if (global.contains("UMPOn")) EXPECT_EQ(Config::UMPOn(), global.at("UMPOn") == "1");
+  if (global.contains("UMPOn")) {
+    EXPECT_EQ(Config::UMPOn(), global.at("UMPOn") == "1");
+  }
   const json& speedSheet = german.contains("ChallengeSolveSpeedConfig") ? german : global;
   if (speedSheet.contains("ChallengeSolveSpeedConfig")) {
     EXPECT_EQ(Config::ChallengeSolveSpeedConfig(), speedSheet.at("ChallengeSolveSpeedConfig").get<std::string>());

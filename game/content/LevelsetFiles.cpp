@@ -20,9 +20,21 @@ std::optional<std::string> LevelsetFiles::StoredLevelsetName() {
 }
 
 std::optional<std::filesystem::path> LevelsetFiles::LevelsetFolder(Language language, std::string_view levelsetName) {
+  return LevelsetFolder(std::filesystem::path(engine::Application::persistentDataPath()), language, levelsetName);
+}
+
+std::optional<std::filesystem::path> LevelsetFiles::LevelsetFolder(const std::filesystem::path& persistentDataPath,
+                                                                   Language language, std::string_view levelsetName) {
   if (!IsValidName(levelsetName)) return std::nullopt;
-  return std::filesystem::path(engine::Application::persistentDataPath()) / "Levels" / std::string(EnumName(language)) /
-         std::string(levelsetName);
+  return persistentDataPath / "Levels" / std::string(EnumName(language)) / std::string(levelsetName);
+}
+
+std::optional<std::filesystem::path> LevelsetFiles::LevelFile(const std::filesystem::path& persistentDataPath,
+                                                              Language language, std::string_view levelsetName,
+                                                              int level) {
+  auto folder = LevelsetFolder(persistentDataPath, language, levelsetName);
+  if (!folder) return std::nullopt;
+  return *folder / (std::to_string(level) + ".bytes");
 }
 
 std::optional<std::filesystem::path> LevelsetFiles::LevelFile(Language language, std::string_view levelsetName, int level) {

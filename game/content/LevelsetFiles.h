@@ -23,4 +23,9 @@ class LevelsetFiles {
   static std::optional<std::filesystem::path> LevelsetFolder(Language language, std::string_view levelsetName);
   // The file of level n of a set; none for an invalid name.
   static std::optional<std::filesystem::path> LevelFile(Language language, std::string_view levelsetName, int level);
+  // The same under a given persistent data folder, for worker threads that were handed a copy of it.
+  static std::optional<std::filesystem::path> LevelsetFolder(const std::filesystem::path& persistentDataPath,
+                                                             Language language, std::string_view levelsetName);
+  static std::optional<std::filesystem::path> LevelFile(const std::filesystem::path& persistentDataPath,
+                                                        Language language, std::string_view levelsetName, int level);
 };

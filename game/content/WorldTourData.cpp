@@ -113,6 +113,10 @@ const std::vector<std::shared_ptr<Country>>& WorldTourData::CountryList() { retu
 int WorldTourData::LastLevel() { return lastLevel; }
 
 std::shared_ptr<Location> WorldTourData::GetLocationForLevel(int level) {
+  return GetLocationForLevel(level, Common::Random());
+}
+
+std::shared_ptr<Location> WorldTourData::GetLocationForLevel(int level, RandomGenerator& random) {
   EnsureConfigured();
   // No caller passes a level outside 1..100,000; should one come, it still gets a place to show.
   if (level < 1) level = 1;
@@ -123,7 +127,7 @@ std::shared_ptr<Location> WorldTourData::GetLocationForLevel(int level) {
       break;
     }
   }
-  if (!found || dynamic_cast<const MasterCountry*>(found)) return EnumerableExtensions::Random(Locations());
+  if (!found || dynamic_cast<const MasterCountry*>(found)) return EnumerableExtensions::Random(Locations(), random);
   for (const auto& location : found->Locations())
     if (location->StartLevel <= level && level <= location->EndLevel) return location;
   return found->Locations().front();

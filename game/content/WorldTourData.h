@@ -12,6 +12,7 @@
 
 #include "game/content/Country.h"
 #include "game/content/Location.h"
+#include "game/core/RandomGenerator.h"
 #include "game/localisation/TextNames.h"
 
 class WorldTourData {
@@ -27,6 +28,9 @@ class WorldTourData {
   // The location of `level`. A level past the tour draws a tour location at random on every call; a
   // level below 1 is the first location, one past the master country's end is drawn like it.
   static std::shared_ptr<Location> GetLocationForLevel(int level);
+  // The same drawing a level past the tour from `random`: worker jobs pass a generator of their own
+  // (the table must have been configured on the main thread before).
+  static std::shared_ptr<Location> GetLocationForLevel(int level, RandomGenerator& random);
   // The location of the stored current level.
   static std::shared_ptr<Location> Current();
 

@@ -5,10 +5,13 @@
 
 #include "engine/core/Task.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineHandle.h"
 #include "game/core/PolledWait.h"
 #include "game/core/RandomGenerator.h"
+
+class UINavigation;
 
 class BrindleBehaviour : public engine::Behaviour {
  public:
@@ -43,6 +46,10 @@ class BrindleBehaviour : public engine::Behaviour {
   // Waits one frame `frameCount` times; a count of 0 or less ends at once.
   static engine::Routine WaitForFrames(int frameCount);
 
+  // The scene's navigator, cached; searched again when none is cached or the cached one is gone.
+  // None when the scene has none.
+  UINavigation* Navigation();
+
  protected:
   BrindleBehaviour() = default;
   BrindleBehaviour(const BrindleBehaviour&) = default;
@@ -54,4 +61,8 @@ class BrindleBehaviour : public engine::Behaviour {
   void Start() override {}
   // Pause -> ExitApplication, resume -> EnterApplication.
   void OnApplicationPause(bool paused) override;
+
+ private:
+  // Held as a behaviour so this header needs no navigator type (BrindleBehaviourNavigation.cpp).
+  engine::Ref<engine::Behaviour> navigation;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A toolbox of small shared functions: time, easing curves, character and number helpers, a JSON text
 // writer, a line-and-delimiter splitter, file searches, the MD5 of a text, and list helpers.
+#include "platform/android/AndroidBridge.h"
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -108,6 +109,20 @@ class Utilities {
 
   // MD5 of the text's 7-bit ASCII form (each character above U+007F becomes '?'), lower-case hex.
   static std::string CalculateMD5Hash(std::string_view utf8Input);
+
+  // Calls the Android method on the current activity, read afresh from the engine's player class on
+  // every call (defined in UtilitiesAndroid.cpp). Off Android the bridge only records the call.
+  static void CallExternalAndroid(const std::string& methodname, std::vector<platform::AndroidArg> args = {});
+  // The same with the method's result: a text, a boolean or an integer (none, false, 0 off Android).
+  template <class T>
+  static T CallExternalAndroid(const std::string& methodname, std::vector<platform::AndroidArg> args = {}) {
+    platform::AndroidBridge& bridge = platform::AndroidBridge::Current();
+    const platform::AndroidObject activity = CurrentAndroidActivity();
+    if constexpr (std::is_same_v<T, std::string>) return bridge.CallString(activity, methodname, std::move(args));
+    else if constexpr (std::is_same_v<T, bool>) return bridge.CallBool(activity, methodname, std::move(args));
+    else return static_cast<T>(bridge.CallLong(activity, methodname, std::move(args)));
+  }
+  static platform::AndroidObject CurrentAndroidActivity();
 
   // A new list holding func(item) for each item, in order.
   template <class TIn, class Func>

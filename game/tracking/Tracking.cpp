@@ -22,6 +22,20 @@ void Tracking::TrackABTest(const std::string& type, int result) {
   }
 }
 
+void Tracking::TrackLevelsetDownload(::Language language, const std::string& levelsetName) {
+  try {
+    const auto services = platform::Services::Current();
+    if (!services) return;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    values["timestamp"] = Common::Timestamp();
+    values["language"] = std::string(EnumName(language));
+    values["levelsetName"] = levelsetName;
+    services->Attribution().SendEvent("levelsetDownload", std::move(values));
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "Tracking.TrackLevelsetDownload");
+  }
+}
+
 void Tracking::TrackLevelEvent(const std::string& name, const LevelInformation& levelInformation) {
   try {
     const auto services = platform::Services::Current();

@@ -4,6 +4,8 @@
 // thrown to the caller.
 #include <string>
 
+#include "game/localisation/Language.h"
+
 struct LevelInformation;
 
 class Tracking {
@@ -12,6 +14,9 @@ class Tracking {
 
   // "ABTestTrack" with "type" (the test's name) and "result" (the drawn value).
   static void TrackABTest(const std::string& type, int result);
+  // "levelsetDownload" with "timestamp" (whole seconds since 1970 UTC), "language" (the enumerator
+  // name) and "levelsetName" (as given, also when empty).
+  static void TrackLevelsetDownload(::Language language, const std::string& levelsetName);
 
   // The level events: "gameStart", "gameClosed" and "puzzleCompleted" (with "Challenge" appended in
   // a challenge) with "timestamp", "hash", "level" and "language" of the level. The play statistics

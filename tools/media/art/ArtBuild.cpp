@@ -1,5 +1,6 @@
 #include "tools/media/art/ArtBuild.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ void ArtBuild::Run(const ArtBuildOptions& options) {
                            options.resources / "Backgrounds" / (std::to_string(p.backgroundId) + ".jpg"));
     });
   }
+  // The long run of backgrounds goes last, so the few serial jobs below do not finish alone.
+  const std::size_t backgroundJobs = jobs.size();
   const fs::path res = options.resources;
   jobs.push_back([=] {
     ImageFile::WriteJpeg(Landscape::Render(Landscape::FromDescription("lake in the mountains at dawn morning", 424242), w, h),
@@ -54,6 +57,9 @@ void ArtBuild::Run(const ArtBuildOptions& options) {
       const std::string name(EnumName(language));
       ImageFile::WritePng(Flags::Draw(Flags::ForLanguage(name), name, glyphs), res / "UI" / "Flags" / (name + ".png"));
     }
+  });
+  jobs.push_back([=] {
+    const Glyphs glyphs(Glyphs::DefaultFontFile());
     int lastCountry = 0;
     for (const WorldTourRow& row : WorldTourRows()) {
       if (row.countryOrder == lastCountry) continue;
@@ -66,5 +72,6 @@ void ArtBuild::Run(const ArtBuildOptions& options) {
   jobs.push_back([=] {
     for (const auto& [name, sprite] : UiSprites::All()) ImageFile::WritePng(sprite, res / (name + ".png"));
   });
+  std::rotate(jobs.begin(), jobs.begin() + static_cast<std::ptrdiff_t>(backgroundJobs), jobs.end());
   RunParallel(jobs, options.threads);
 }

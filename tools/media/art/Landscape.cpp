@@ -110,7 +110,7 @@ void RoundTree(Raster& r, float x, float base, float height, const Rgba& c, cons
   r.Circle(x, base - height * 0.62f, cr, c, 1.2f);
   r.Circle(x - cr * 0.55f, base - height * 0.5f, cr * 0.7f, c, 1.2f);
   r.Circle(x + cr * 0.6f, base - height * 0.52f, cr * 0.65f, c, 1.2f);
-  r.Circle(x - cr * 0.25f, base - height * 0.72f, cr * 0.45f, light.WithAlpha(0.35f), 1.2f);
+  r.Circle(x - cr * 0.3f, base - height * 0.72f, cr * 0.38f, light.WithAlpha(0.16f), 2.f);
 }
 
 void Palm(Raster& r, float x, float base, float height, float lean, const Rgba& trunk, const Rgba& leaf) {

@@ -1,0 +1,23 @@
+#pragma once
+// One level set offered for a language in the remote "levelSet/{language}/meta" list: its node name,
+// its relative chance of being chosen, its number of levels and the economy profile a fresh choice
+// activates. JSON keys are the field names; a missing key keeps the default.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+struct LevelsetMeta {
+  std::optional<std::string> LevelsetName;
+  float Weight = 0.0f;
+  std::int32_t LevelCount = 0;
+  std::int32_t GoldConfig = 0;
+
+  // A choice that can be used: a name and at least one level.
+  bool IsUsable() const { return LevelsetName && !LevelsetName->empty() && LevelCount != 0; }
+};
+
+// Throws nlohmann::json::exception for a value of the wrong type.
+void from_json(const nlohmann::json& json, LevelsetMeta& meta);
+void to_json(nlohmann::json& json, const LevelsetMeta& meta);
