@@ -1,4 +1,4 @@
-// Frames of the gameplay screen during a drag: the screen built as the game builds it, opened on
+// Frames of the gameplay screen during a drag: the screens built as the game builds them, opened on
 // a single-play level, the wheel on 7 letters; each frame moves the finger to the next letter
 // (pressing at the first, releasing after the last, which submits the word). Layout runs, nothing
 // is drawn. Reads the built content at $LORVANE_RESOURCES, else build/resources.
@@ -13,13 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "game/content/WorldTourData.h"
-#include "game/gameplay/Bootstrap.h"
-#include "game/gameplay/GameplayNavigation.h"
-#include "game/gameplay/SinglePlayerBroker.h"
-#include "game/scene/GameplayViewBuilder.h"
+#include "game/scene/GameplaySceneBuilder.h"
 #include "game/setup/AS.h"
 #include "game/storage/LSh.h"
 
@@ -44,14 +39,10 @@ void BM_DragAcrossSevenLetters(benchmark::State& state) {
   engine::testing::HeadlessApp app;
   AS::Language = LSh::Language();
   WorldTourData::Configure();
-  auto* services = engine::GameObject::Create("Services");
-  services->AddComponent<Bootstrap>();
-  auto* broker = engine::GameObject::Create("SinglePlayerBroker", services)->AddComponent<SinglePlayerBroker>();
-  auto* canvas = engine::GameObject::Create("Canvas");
-  canvas->AddComponent<engine::Canvas>();
-  canvas->AddComponent<engine::CanvasScaler>();
-  GameplayView* view = GameplayViewBuilder::Build(canvas);
-  GameplayNavigation::ToScreen(view);
+  const GameplaySceneBuilder::Built built = GameplaySceneBuilder::Build();
+  SinglePlayerBroker* broker = built.broker;
+  GameplayView* view = built.gameplayView;
+  built.navigation->ToScreen<GameplayView>();
   app.AdvanceTime(1);
   broker->LevelInformation->Puzzle->Letters = U"PLANETS";
   view->wheelView->Create();

@@ -44,7 +44,7 @@ AudioService* Audio() { return AudioService::Exists() ? AudioService::Instance()
 }  // namespace
 
 void GameplayView::OnViewOpen() {
-  GameplayScreen::OnViewOpen();
+  GameView::OnViewOpen();
   engine::Resources::UnloadUnusedAssets();
   if (selectedWordView) selectedWordView->ToNormalPosition();
   SetActive(reportContainer, false);
@@ -181,7 +181,7 @@ void GameplayView::ToMainScreen() {
 }
 
 void GameplayView::OnBackClick() {
-  GameplayScreen::OnBackClick();
+  GameView::OnBackClick();
   if (Bootstrap::IsGrammarQuiz()) {
     ToMainScreen();
     return;
@@ -202,7 +202,7 @@ void GameplayView::OnBackClick() {
 }
 
 void GameplayView::OnViewClose() {
-  GameplayScreen::OnViewClose();
+  GameView::OnViewClose();
   if (setUpRoutine) StopRoutine(setUpRoutine);
   StopManagers();
   ScreenCommon::ResetScreenSleepSetting();

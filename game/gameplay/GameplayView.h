@@ -4,12 +4,13 @@
 // initialises and switches on the managers in list order; back leaves the level through the broker
 // and closing switches the managers off. Main thread only.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RoutineHandle.h"
-#include "game/gameplay/GameplayScreen.h"
+#include "game/core/GameView.h"
 #include "game/gameplay/IGameElement.h"
 
 #include "game/gameplay/GameBroker.h"
@@ -22,7 +23,7 @@
 #include "game/gameplay/ui/WheelView.h"
 #include "game/tracking/TrackingManager.h"
 
-class GameplayView : public GameplayScreen {
+class GameplayView : public GameView<GameplayView> {
  public:
   GameplayView() = default;
   GameplayView(const GameplayView&) = default;
@@ -41,7 +42,7 @@ class GameplayView : public GameplayScreen {
   engine::Ref<engine::GameObject> multiplayerBoxView;
   engine::Ref<engine::GameObject> reportContainer;
 
-  std::string ViewId() const override { return "GameplayView"; }
+  static constexpr std::string_view ViewName = "GameplayView";
   void OnViewOpen() override;
   void OnViewClose() override;
   void OnBackClick() override;
@@ -66,7 +67,7 @@ class GameplayView : public GameplayScreen {
 
  protected:
   void VisitRefs(engine::RefVisitor& v) override {
-    GameplayScreen::VisitRefs(v);
+    GameView::VisitRefs(v);
     v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
       multiplayerBoxView, reportContainer, gameBroker, managers);
   }

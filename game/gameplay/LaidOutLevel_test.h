@@ -1,5 +1,5 @@
 #pragma once
-// Test fixture piece: the gameplay screen as the game builds it, opened on the stored level and set
+// Test fixture piece: the game's screens as the game builds them, the gameplay screen opened on the stored level and set
 // up, with the wheel rebuilt on letters the test chooses; drag steps go through the engine's input
 // in canvas units, one frame each.
 #include <memory>
@@ -10,15 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "game/content/WorldTourData.h"
 #include "game/gameplay/Bootstrap.h"
-#include "game/gameplay/GameplayNavigation.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/gameplay/managers/DragManager.h"
 #include "game/gameplay/ui/WheelView.h"
-#include "game/scene/GameplayViewBuilder.h"
+#include "game/scene/GameplaySceneBuilder.h"
 #include "game/setup/AS.h"
 #include "game/storage/LSh.h"
 
@@ -27,14 +24,10 @@ class LaidOutLevel {
   LaidOutLevel() {
     AS::Language = LSh::Language();
     WorldTourData::Configure();
-    auto* services = engine::GameObject::Create("Services");
-    services->AddComponent<Bootstrap>();
-    broker = engine::GameObject::Create("SinglePlayerBroker", services)->AddComponent<SinglePlayerBroker>();
-    canvas = engine::GameObject::Create("Canvas");
-    canvas->AddComponent<engine::Canvas>();
-    canvas->AddComponent<engine::CanvasScaler>();
-    view = GameplayViewBuilder::Build(canvas);
-    GameplayNavigation::ToScreen(view);
+    const GameplaySceneBuilder::Built built = GameplaySceneBuilder::Build();
+    broker = built.broker;
+    view = built.gameplayView;
+    built.navigation->ToScreen<GameplayView>();
     app.AdvanceTime(1);
     wheel = view->wheelView.Get();
     drag = view->dragManager.Get();
@@ -71,7 +64,6 @@ class LaidOutLevel {
   }
 
   engine::testing::HeadlessApp app;
-  engine::GameObject* canvas = nullptr;
   SinglePlayerBroker* broker = nullptr;
   GameplayView* view = nullptr;
   WheelView* wheel = nullptr;

@@ -1,9 +1,11 @@
 #include "game/scene/GameplayViewBuilder.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FilledCircle.h"
 #include "engine/ui/Polyline.h"
 #include "engine/ui/Shape.h"
+#include "game/core/GameScreen.h"
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/gameplay/IncenseManager.h"
 #include "game/gameplay/managers/DashedLineManager.h"
@@ -59,9 +61,12 @@ GameObject* LetterTemplate(GameObject* wheel) {
 
 }  // namespace
 
-GameplayView* GameplayViewBuilder::Build(GameObject* canvas) {
-  GameObject* root = SceneShapes::Stretched("GameplayView", canvas);
+GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
+  engine::Canvas* canvas = engine::Canvas::Of(*screensRoot);
+  GameObject* root = SceneShapes::Stretched("GameplayView", screensRoot);
+  // Wired while switched off; the navigator then shows and hides it through its transitions.
   root->SetActive(false);
+  root->AddComponent<GameScreen>();
   auto* view = root->AddComponent<GameplayView>();
   GameObject* safeArea = SceneShapes::Stretched("SafeArea", root);
   safeArea->SetActive(false);
@@ -106,8 +111,8 @@ GameplayView* GameplayViewBuilder::Build(GameObject* canvas) {
   auto* lineManager = line->AddComponent<LineManager>();
   lineManager->lineRenderer = polyline;
   lineManager->lineEnd = lineEnd;
-  lineManager->canvasTransform = &canvas->transform();
-  lineManager->canvas = canvas->GetComponent<engine::Canvas>();
+  if (canvas) lineManager->canvasTransform = &canvas->transform();
+  lineManager->canvas = canvas;
   view->lineManager = lineManager;
 
   // The wheel: its centre holds the letters; the radius and drag-start points fix the circles.
@@ -133,8 +138,8 @@ GameplayView* GameplayViewBuilder::Build(GameObject* canvas) {
   dashedLine->SetColor(Color::white.WithAlpha(0.7f));
   auto* dashedManager = dashed->AddComponent<DashedLineManager>();
   dashedManager->lineRenderer = dashedLine;
-  dashedManager->canvasTransform = &canvas->transform();
-  dashedManager->canvas = canvas->GetComponent<engine::Canvas>();
+  if (canvas) dashedManager->canvasTransform = &canvas->transform();
+  dashedManager->canvas = canvas;
 
   auto* drag = ManagerObject<DragManager>("DragManager", safeArea);
   drag->wheelCenter = &centre->transform();
@@ -146,5 +151,6 @@ GameplayView* GameplayViewBuilder::Build(GameObject* canvas) {
   view->gameplayActionsManager = ManagerObject<GameplayActionsManager>("GameplayActionsManager", safeArea);
   view->trackingManager = ManagerObject<TrackingManager>("TrackingManager", safeArea);
   view->incenseManager = ManagerObject<IncenseManager>("IncenseManager", safeArea);
+  root->SetActive(true);
   return view;
 }

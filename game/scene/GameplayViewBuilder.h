@@ -14,5 +14,6 @@ class GameplayViewBuilder {
   static constexpr float kWheelRadius = 245.f;
   static constexpr float kDragRadius = 360.f;
 
-  static GameplayView* Build(engine::GameObject* canvas);
+  // Under the navigator's screens container.
+  static GameplayView* Build(engine::GameObject* screensRoot);
 };

@@ -2,15 +2,18 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Shape.h"
+#include "game/core/GameScreen.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/scene/SceneShapes.h"
 
 using engine::Color;
 using engine::Vector2;
 
-MainView* MainViewBuilder::Build(engine::GameObject* canvas) {
-  engine::GameObject* root = SceneShapes::Stretched("MainView", canvas);
+MainView* MainViewBuilder::Build(engine::GameObject* screensRoot) {
+  engine::GameObject* root = SceneShapes::Stretched("MainView", screensRoot);
+  // Wired while switched off; the navigator then shows and hides it through its transitions.
   root->SetActive(false);
+  root->AddComponent<GameScreen>();
   auto* view = root->AddComponent<MainView>();
 
   engine::GameObject* title = SceneShapes::Box("Title", root, Vector2{0.5f, 1.f}, Vector2{0, -420}, Vector2{1000, 200});
@@ -32,5 +35,6 @@ MainView* MainViewBuilder::Build(engine::GameObject* canvas) {
   button->SetTargetGraphic(face);
   SceneShapes::Label("Label", play, TextLocalisation::Text(TextNames::PlayText), 84, Color::white, true);
   view->playButton = button;
+  root->SetActive(true);
   return view;
 }

@@ -6,5 +6,6 @@
 
 class MainViewBuilder {
  public:
-  static MainView* Build(engine::GameObject* canvas);
+  // Under the navigator's screens container.
+  static MainView* Build(engine::GameObject* screensRoot);
 };
