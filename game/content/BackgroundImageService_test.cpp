@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "game/content/AvatarImageService.h"
+#include "game/storage/LS.h"
+#include "game/storage/SKe.h"
 #include "game/content/BackgroundImages.h"
 #include "game/content/DownloadsTestFixture_test.h"
 #include "game/content/WorldTourData.h"
@@ -131,6 +134,23 @@ TEST_F(BackgroundImageServiceTest, APictureThatDoesNotDecodeIsRemovedAndTheRecov
   fs::remove_all(Persistent() / "Thumbs");
   OffMain([] { return BackgroundImageService::RecoverTask(30); });
   EXPECT_TRUE(Reported("Recover bg images could not be complete"));
+}
+
+TEST_F(BackgroundImageServiceTest, TheServiceQueuesRunsOnceTheGameHasLoadedAndOnEveryLevelChange) {
+  int jobs = 0;
+  WorkerJobs::Redirect([&jobs](std::function<void()>) { ++jobs; });
+  auto* service = engine::GameObject::Create("BackgroundImageService")->AddComponent<BackgroundImageService>();
+  app.Step(2);
+  EXPECT_EQ(jobs, 0);  // waits for the game to load
+  AS::HasGameLoaded = true;
+  app.Step(2);
+  EXPECT_EQ(jobs, 2);  // the current locations and the next expedition picture
+  LS::Set(SKe::Level, 7);
+  EXPECT_EQ(jobs, 3);
+  engine::Destroy(&service->gameObject());
+  app.Step();
+  LS::Set(SKe::Level, 8);
+  EXPECT_EQ(jobs, 3);
 }
 
 TEST_F(BackgroundImageServiceTest, AnAvatarWithoutAPictureStaysNone) {

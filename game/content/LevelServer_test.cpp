@@ -84,6 +84,20 @@ TEST_F(LevelServerTest, EveryTenthLevelQueuesTheNextWindow) {
   }
 }
 
+TEST_F(LevelServerTest, TheStoredLevelIsHeardWhileTheServerIsActive) {
+  StartSet(330);
+  LS::Set(SKe::LevelsetName, "classic");
+  LS::Set(SKe::Level, 20);
+  ASSERT_TRUE(server->LastQueuedBatch().has_value());
+  server->LastQueuedBatch()->Wait();
+  EXPECT_EQ(Window(), (std::tuple{20, 320, std::size_t{301}}));
+
+  server->gameObject().SetActive(false);
+  const std::size_t events = DownloadEvents();
+  LS::Set(SKe::Level, 30);
+  EXPECT_EQ(DownloadEvents(), events);
+}
+
 TEST_F(LevelServerTest, TheFirstStartChoosesTheSetAndFillsLevelsOneTo301) {
   StartSet(400);
   AS::IsBackendReady = true;

@@ -41,7 +41,7 @@ engine::Task<std::map<std::string, UltraLevel>> ReadLevelset(DatabaseReference r
     if (snapshot.Exists() && snapshot.HasChildren()) {
       for (const DataSnapshot& child : snapshot.Children()) {
         const std::optional<std::string> raw = child.GetRawJsonValue();
-        if (!raw || child.Key().empty() || child.Key() == "count") continue;
+        if (!raw || child.Key().empty() || child.Key() == "count" || child.Key() == "meta") continue;
         std::optional<UltraLevel> level = UltraLevel::FromJson(*raw);
         if (!level) throw std::runtime_error("level " + child.Key() + " of the set is not a slot level");
         levels.insert_or_assign(child.Key(), std::move(*level));

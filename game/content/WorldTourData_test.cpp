@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/content/MasterCountry.h"
+#include "game/core/Common.h"
 #include "game/localisation/StringsFixture_test.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
@@ -91,6 +92,16 @@ TEST_F(WorldTourDataTest, LevelsPastTheTourDrawATourLocation) {
     }
   }
   EXPECT_GT(seen.size(), 1u);
+
+  // A caller with a generator of its own (a worker job) draws from it, not from the shared one.
+  Common::Random().Seed(99);
+  RandomGenerator own(5);
+  RandomGenerator sameSeed(5);
+  const auto drawn = WorldTourData::GetLocationForLevel(5000, own);
+  EXPECT_EQ(drawn, WorldTourData::Locations().at(static_cast<std::size_t>(
+                       sameSeed.Next(0, static_cast<int>(WorldTourData::Locations().size())))));
+  RandomGenerator untouched(99);
+  EXPECT_EQ(Common::Random().Next(), untouched.Next());
 }
 
 TEST_F(WorldTourDataTest, NamesOfLocations) {

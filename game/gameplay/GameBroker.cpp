@@ -1,8 +1,12 @@
 #include "game/gameplay/GameBroker.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "game/content/LetterText.h"
+#include "game/gameplay/ui/CrosswordBoxView.h"
+#include "game/gameplay/ui/CrosswordLetterView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/gameplay/ui/WheelLetterView.h"
 
@@ -36,4 +40,18 @@ void GameBroker::UpdateSelectedLetters(const std::vector<engine::Ref<WheelLetter
   }
   SelectedLetters = *letters;
   if (SelectedWordView* preview = SelectedWordView::FindInstance()) preview->SetWord(WordOf(SelectedLetters));
+}
+
+CrosswordBoxView* GameBroker::GetBoxAtPosition(engine::Vector2Int position) const {
+  for (const auto& box : CrosswordBoxViews) {
+    if (box && box->Position == position) return box.Get();
+  }
+  throw std::out_of_range("no cell of the board at " + std::to_string(position.x) + "," + std::to_string(position.y));
+}
+
+CrosswordLetterView* GameBroker::GetLetterAtPosition(engine::Vector2Int position) const {
+  for (const auto& tile : CrosswordLetterViews) {
+    if (tile && tile->GridPosition == position) return tile.Get();
+  }
+  throw std::out_of_range("no tile on the board at " + std::to_string(position.x) + "," + std::to_string(position.y));
 }

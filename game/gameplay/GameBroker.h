@@ -11,12 +11,15 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Vector2Int.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Vector2.h"
 #include "game/content/LevelInformation.h"
 #include "game/core/BrindleBehaviour.h"
 #include "game/core/PolledWait.h"
 
+class CrosswordBoxView;
+class CrosswordLetterView;
 class WheelLetterView;
 
 class GameBroker : public BrindleBehaviour {
@@ -31,11 +34,18 @@ class GameBroker : public BrindleBehaviour {
   std::vector<engine::Ref<WheelLetterView>> SelectedLetters;
   // World (canvas) point the selection line runs to.
   engine::Vector2 DragPosition;
+  // The cells of the board (row by row from the top) and the tiles placed in them; each mode's
+  // Initialize starts them empty, the board then hands over its own lists.
+  std::vector<engine::Ref<CrosswordBoxView>> CrosswordBoxViews;
+  std::vector<engine::Ref<CrosswordLetterView>> CrosswordLetterViews;
 
   // Loads the mode's level and fills LevelInformation.
   virtual void Initialize() = 0;
   // Judges a word spelled on the wheel.
   virtual void SolveWord(const std::string& word) = 0;
+  // Reveals one cell; its view, or none when the cell holds no letter.
+  virtual CrosswordBoxView* SolvePosition(engine::Vector2Int position, bool save, bool shouldDraw) = 0;
+  virtual void SolvePositions(const std::vector<engine::Vector2Int>& positions) = 0;
   // Whether the level is done, completing it when it just became done.
   virtual bool CheckCompleted() = 0;
   virtual void CompleteTheGame(bool isForced, bool showCompleteScreen) = 0;
@@ -68,13 +78,16 @@ class GameBroker : public BrindleBehaviour {
   // preview. A null list (none) clears the selection and leaves the preview alone.
   void UpdateSelectedLetters(const std::vector<engine::Ref<WheelLetterView>>* letters);
   // The letters ordered by SelectionIndex (stable), joined.
+  // The first cell view at the position; throws std::out_of_range when none is.
+  CrosswordBoxView* GetBoxAtPosition(engine::Vector2Int position) const;
+  CrosswordLetterView* GetLetterAtPosition(engine::Vector2Int position) const;
   static std::string WordOf(const std::vector<engine::Ref<WheelLetterView>>& letters);
 
  protected:
   GameBroker() = default;
   void VisitRefs(engine::RefVisitor& v) override {
     BrindleBehaviour::VisitRefs(v);
-    v(WheelLetters, SelectedLetters);
+    v(WheelLetters, SelectedLetters, CrosswordBoxViews, CrosswordLetterViews);
   }
 
  private:

@@ -14,6 +14,8 @@ class TestBroker : public GameBroker {
  public:
   void Initialize() override {}
   void SolveWord(const std::string&) override {}
+  CrosswordBoxView* SolvePosition(engine::Vector2Int, bool, bool) override { return nullptr; }
+  void SolvePositions(const std::vector<engine::Vector2Int>&) override {}
   bool CheckCompleted() override { return false; }
   void CompleteTheGame(bool, bool) override {}
   void ExitTheGame() override {}

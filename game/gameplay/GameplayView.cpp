@@ -12,16 +12,20 @@
 #include "game/core/DescriptiveError.h"
 #include "game/core/ScreenCommon.h"
 #include "game/gameplay/Bootstrap.h"
-#include "game/gameplay/CrosswordDrawer.h"
 #include "game/gameplay/GameBroker.h"
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/gameplay/GameplayViewsManager.h"
 #include "game/gameplay/IncenseManager.h"
 #include "game/gameplay/SinglePlayerBroker.h"
+#include "game/gameplay/managers/CrosswordDrawer.h"
 #include "game/gameplay/managers/DragManager.h"
 #include "game/gameplay/managers/GameplayActionsManager.h"
 #include "game/gameplay/managers/LineManager.h"
+#include "game/gameplay/managers/SolutionManager.h"
+#include "game/gameplay/managers/UltraPuzzleHelper.h"
 #include "game/gameplay/managers/WheelManager.h"
+#include "game/gameplay/ui/CrosswordView.h"
+#include "game/gameplay/ui/HypeMessageView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/services/RemoteProgressService.h"
 #include "game/setup/AS.h"
@@ -45,12 +49,17 @@ AudioService* Audio() { return AudioService::Exists() ? AudioService::Instance()
 
 void GameplayView::OnViewOpen() {
   GameView::OnViewOpen();
+  try {
+    if (hypeMessageView) hypeMessageView->HideMessageImmediate();
+  } catch (...) {
+  }
   engine::Resources::UnloadUnusedAssets();
   if (selectedWordView) selectedWordView->ToNormalPosition();
   SetActive(reportContainer, false);
   Bootstrap::LockGameplay();
   MenuDisplayUtility::GamePlay();
   AdsService::LoadInterstitialAd();
+  if (solutionManager) solutionManager->Restart();
   levelLaidOut = false;
 
   switch (Bootstrap::GameMode) {
@@ -91,11 +100,10 @@ void GameplayView::StartSetUp(engine::Routine routine) {
 
 void GameplayView::BuildSinglePlayerList() {
   managers.clear();
-  // The butterfly manager (first), the board view (after the preview) and the slot aligner (last)
-  // take their places in this order as they arrive.
-  const std::vector<IGameElement*> list = {selectedWordView.Get(), lineManager.Get(), dragManager.Get(),
-                                           gameplayActionsManager.Get(), trackingManager.Get(), wheelManager.Get(),
-                                           incenseManager.Get()};
+  // The butterfly manager takes its place first as it arrives.
+  const std::vector<IGameElement*> list = {selectedWordView.Get(), crosswordView.Get(),     lineManager.Get(),
+                                           dragManager.Get(),      gameplayActionsManager.Get(), trackingManager.Get(),
+                                           wheelManager.Get(),     incenseManager.Get(),    puzzleHelper.Get()};
   for (IGameElement* entry : list)
     if (entry) managers.emplace_back(entry);
 }
@@ -118,9 +126,15 @@ engine::Routine GameplayView::ConfigureSinglePlayerGame() {
 
     gameBroker->Initialize();
     gameBroker->SetInformation("levelReady", true);
+    if (crosswordView) {
+      crosswordView->Initialize(gameBroker.Get());
+      crosswordView->Create();
+      crosswordView->ApplyProgress();
+    }
     InitializeManagers();
+    UltraPuzzleHelper::Configure();
+    if (CrosswordDrawer* drawer = CrosswordDrawer::FindInstance()) drawer->Draw(gameBroker.Get());
     levelLaidOut = true;
-    CrosswordDrawer::Draw(gameBroker.Get());
     GameplayViewsManager::ShowGameStartView();
     StartMusic();
   } catch (...) {

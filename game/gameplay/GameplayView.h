@@ -12,6 +12,11 @@
 #include "engine/scene/RoutineHandle.h"
 #include "game/core/GameView.h"
 #include "game/gameplay/IGameElement.h"
+#include "game/gameplay/managers/SolutionManager.h"
+#include "game/gameplay/managers/UltraPuzzleHelper.h"
+#include "game/gameplay/ui/CrosswordView.h"
+#include "game/gameplay/ui/HypeMessageView.h"
+#include "game/gameplay/ui/ToastMessageView.h"
 
 #include "game/gameplay/GameBroker.h"
 #include "game/gameplay/IncenseManager.h"
@@ -34,6 +39,11 @@ class GameplayView : public GameView<GameplayView> {
   engine::Ref<WheelManager> wheelManager;
   engine::Ref<WheelView> wheelView;
   engine::Ref<SelectedWordView> selectedWordView;
+  engine::Ref<CrosswordView> crosswordView;
+  engine::Ref<SolutionManager> solutionManager;
+  engine::Ref<UltraPuzzleHelper> puzzleHelper;
+  engine::Ref<HypeMessageView> hypeMessageView;
+  engine::Ref<ToastMessageView> toasMessageView;
   engine::Ref<GameplayActionsManager> gameplayActionsManager;
   engine::Ref<TrackingManager> trackingManager;
   engine::Ref<IncenseManager> incenseManager;
@@ -68,7 +78,8 @@ class GameplayView : public GameView<GameplayView> {
  protected:
   void VisitRefs(engine::RefVisitor& v) override {
     GameView::VisitRefs(v);
-    v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
+    v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, crosswordView, solutionManager, puzzleHelper,
+      hypeMessageView, toasMessageView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
       multiplayerBoxView, reportContainer, gameBroker, managers);
   }
 

@@ -54,10 +54,10 @@ TEST_F(GameplayViewTest, SinglePlayWaitsAtMostThreeSecondsForAMissingLevelThenSe
   EXPECT_EQ(broker->LevelInformation->LevelId, 4);
   EXPECT_TRUE(broker->LevelInformation->Puzzle);
   EXPECT_TRUE(broker->GetInformation<bool>("levelReady"));
-  const std::vector<IGameElement*> expected = {view->selectedWordView.Get(), view->lineManager.Get(),
-                                               view->dragManager.Get(),       view->gameplayActionsManager.Get(),
-                                               view->trackingManager.Get(),   view->wheelManager.Get(),
-                                               view->incenseManager.Get()};
+  const std::vector<IGameElement*> expected = {
+      view->selectedWordView.Get(), view->crosswordView.Get(),   view->lineManager.Get(),
+      view->dragManager.Get(),      view->gameplayActionsManager.Get(), view->trackingManager.Get(),
+      view->wheelManager.Get(),     view->incenseManager.Get(),  view->puzzleHelper.Get()};
   EXPECT_EQ(view->Managers(), expected);
   for (IGameElement* manager : expected) EXPECT_TRUE(manager->ObjectSelf().activeSelf());
   EXPECT_EQ(view->gameplayActionsManager->level, 4);
@@ -85,6 +85,7 @@ TEST_F(GameplayViewTest, BackInEachPhase) {
   app.AdvanceTime(1);
   ASSERT_TRUE(view->IsLevelLaidOut());
   view->OnBackClick();
+  app.AdvanceTime(3);  // the board is swept out first
   EXPECT_TRUE(Current(mainView));
   EXPECT_TRUE(Contains(EventNames(), "gameClosed"));
   EXPECT_FALSE(view->trackingManager->gameObject().activeSelf());  // closing switched the managers off
@@ -94,7 +95,8 @@ TEST_F(GameplayViewTest, BackInEachPhase) {
   app.AdvanceTime(1);
   broker->CompleteTheGame(false, true);
   view->OnBackClick();
-  EXPECT_TRUE(Current(view));
+  app.AdvanceTime(2);
+  EXPECT_TRUE(Current(view));  // no second sweep towards the main screen
 
   // The grammar quiz (even after a finished single-play level) always returns to the main screen.
   Bootstrap::GameMode = GameMode::GrammarQuiz;

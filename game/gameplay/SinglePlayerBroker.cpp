@@ -9,6 +9,11 @@
 #include "game/core/AudioService.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameplayNavigation.h"
+#include "game/gameplay/managers/CrosswordDrawer.h"
+#include "game/gameplay/managers/SolutionManager.h"
+#include "game/gameplay/ui/CrosswordBoxView.h"
+#include "game/gameplay/ui/LevelCompleteView.h"
+#include "game/gameplay/ui/SelectedWordView.h"
 #include "game/setup/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
@@ -26,6 +31,8 @@ const bool kResetHooked = engine::OnProcessReset([] { SinglePlayerBroker::LastPu
 
 void SinglePlayerBroker::Initialize() {
   Bootstrap::IsLevelFinished = false;
+  CrosswordBoxViews.clear();
+  CrosswordLetterViews.clear();
   submittedWords.clear();
   const int levelId = LSh::CurrentLevel();
   const ::Language language = AS::Language;
@@ -47,10 +54,37 @@ void SinglePlayerBroker::Initialize() {
 }
 
 void SinglePlayerBroker::SolveWord(const std::string& word) {
-  engine::Log::Info("Word spelled: " + word);
   submittedWords.push_back(word);
+  if (SelectedWordView* preview = SelectedWordView::FindInstance()) preview->CreateLetters();
+  if (LevelInformation && LevelInformation->Puzzle) {
+    if (SolutionManager* judge = SolutionManager::FindInstance()) {
+      judge->SolveTheWord(LevelInformation->Puzzle, word, FoundBoxColor());
+    }
+  }
   SaveProgress();
   CheckCompleted();
+}
+
+CrosswordBoxView* SinglePlayerBroker::SolvePosition(engine::Vector2Int position, bool save, bool shouldDraw) {
+  CrosswordBoxView* box = nullptr;
+  SolutionManager* judge = SolutionManager::FindInstance();
+  if (judge && LevelInformation && LevelInformation->Puzzle) {
+    box = judge->SolvePosition(*LevelInformation->Puzzle, position, FoundBoxColor(), engine::Vector2{}, shouldDraw, false);
+  }
+  if (save) SaveProgress();
+  CheckCompleted();
+  return box;
+}
+
+void SinglePlayerBroker::SolvePositions(const std::vector<engine::Vector2Int>& positions) {
+  for (const auto& position : positions) SolvePosition(position, true, false);
+}
+
+engine::Color SinglePlayerBroker::FoundBoxColor() const {
+  if (LevelInformation && LevelInformation->Location && LevelInformation->Location->ColorMap) {
+    return LevelInformation->Location->ColorMap->FoundBoxColor();
+  }
+  return engine::Color{1, 1, 1, 1};
 }
 
 bool SinglePlayerBroker::CheckCompleted() {
@@ -65,6 +99,10 @@ void SinglePlayerBroker::CompleteTheGame(bool /*isForced*/, bool /*showCompleteS
   Bootstrap::LockGameplay();
   StartRoutine(LevelCompleteRoutine());
   if (LevelInformation) Tracking::TrackPuzzleCompleted(*LevelInformation);
+  try {
+    if (SelectedWordView* preview = SelectedWordView::FindInstance()) preview->WordNotFound(false);
+  } catch (...) {
+  }
   if (AudioService* audio = AudioService::FindInstance()) audio->PlaySound(AudioId::Win);
 }
 
@@ -73,13 +111,27 @@ engine::Routine SinglePlayerBroker::LevelCompleteRoutine() {
   GameplayNavigation::CloseAllPopups();
   MenuDisplayUtility::LevelFinished(true);
   co_await engine::WaitForSeconds(kCompleteDelaySeconds);
-  // The board's sweep and the level-complete popup, which moves the stored level on, follow here.
+  // The board goes with its reward effect; the level-complete popup then moves the stored level on.
+  if (CrosswordDrawer* drawer = CrosswordDrawer::FindInstance()) {
+    drawer->Remove(this, [] { OpenLevelComplete(); }, true, false);
+  } else {
+    OpenLevelComplete();
+  }
 }
+
+void SinglePlayerBroker::OpenLevelComplete() { LevelCompleteView::Open(); }
 
 void SinglePlayerBroker::ExitTheGame() {
   // The board is swept out without reward before the main screen returns.
-  SplashView::SwitchToMain();
-  GameplayNavigation::ToScreen<MainView>();
+  auto toMain = [] {
+    SplashView::SwitchToMain();
+    GameplayNavigation::ToScreen<MainView>();
+  };
+  if (CrosswordDrawer* drawer = CrosswordDrawer::FindInstance()) {
+    drawer->Remove(this, toMain, false, false);
+  } else {
+    toMain();
+  }
 }
 
 void SinglePlayerBroker::SaveProgress() {

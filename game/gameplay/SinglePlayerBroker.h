@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Color.h"
 #include "game/gameplay/GameBroker.h"
 
 class SinglePlayerBroker : public GameBroker {
@@ -14,6 +15,8 @@ class SinglePlayerBroker : public GameBroker {
 
   void Initialize() override;
   void SolveWord(const std::string& word) override;
+  CrosswordBoxView* SolvePosition(engine::Vector2Int position, bool save, bool shouldDraw) override;
+  void SolvePositions(const std::vector<engine::Vector2Int>& positions) override;
   bool CheckCompleted() override;
   void CompleteTheGame(bool isForced, bool showCompleteScreen) override;
   void ExitTheGame() override;
@@ -33,5 +36,7 @@ class SinglePlayerBroker : public GameBroker {
 
  private:
   engine::Routine LevelCompleteRoutine();
+  static void OpenLevelComplete();
+  engine::Color FoundBoxColor() const;
   std::vector<std::string> submittedWords;
 };

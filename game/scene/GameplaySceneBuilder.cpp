@@ -10,6 +10,7 @@
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
+#include "game/scene/LevelCompleteViewBuilder.h"
 #include "game/scene/MainViewBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
@@ -57,6 +58,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   Background(built.canvas);
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
+  LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   built.navigation = roots.navigation;
   built.navigation->Initialize(roots.Roots());
   return built;

@@ -1,7 +1,8 @@
 #pragma once
 // Scene data of the game's screens as far as they exist: the services (the bootstrap, the sound
 // service tagged "AudioManager", the single-play broker), the navigator's canvas over the current
-// location's picture, the main screen and the gameplay screen, registered with the navigator.
+// location's picture, the main screen, the gameplay screen and the level-complete popup, registered
+// with the navigator.
 // Nothing is opened: the caller goes to its first screen.
 #include "engine/scene/GameObject.h"
 #include "game/core/UINavigation.h"

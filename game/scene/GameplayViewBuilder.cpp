@@ -13,10 +13,13 @@
 #include "game/gameplay/managers/GameplayActionsManager.h"
 #include "game/gameplay/managers/LineManager.h"
 #include "game/gameplay/managers/WheelManager.h"
+#include "game/gameplay/managers/CrosswordDrawer.h"
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/gameplay/ui/WheelLetterView.h"
 #include "game/gameplay/ui/WheelView.h"
+#include "game/scene/CrosswordViewBuilder.h"
 #include "game/scene/SceneShapes.h"
+#include "game/scene/SelectedWordViewBuilder.h"
 #include "game/tracking/TrackingManager.h"
 
 using engine::Color;
@@ -38,12 +41,13 @@ T* ManagerObject(const char* name, GameObject* parent) {
   return object->AddComponent<T>();
 }
 
-void RoundButton(const char* name, GameObject* parent, Vector2 offset, const char* icon) {
+GameObject* RoundButton(const char* name, GameObject* parent, Vector2 offset, const char* icon) {
   GameObject* object = Box(name, parent, kBottom, offset, Vector2{150, 150});
   engine::Graphic* face = SceneShapes::Picture(object, "UI/Sprites/ButtonRound", Color::white, true);
   object->AddComponent<engine::Button>()->SetTargetGraphic(face);
   GameObject* glyph = Box("Icon", object, kCentre, Vector2{}, Vector2{88, 88});
   SceneShapes::Picture(glyph, icon, Color::white, true)->SetRaycastTarget(false);
+  return object;
 }
 
 GameObject* LetterTemplate(GameObject* wheel) {
@@ -80,25 +84,24 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   backButton->onClick().Add([] { GameplayNavigation::OnBackClick(); });
   SceneShapes::Label("Label", back, "<", 76, Color::FromRgb(0x0E2A47), true);
 
-  // The board's area; the board itself is laid out into it.
+  // The board's area; the board is laid out into it.
   GameObject* board = Box("BoardArea", safeArea, kTop, Vector2{0, -700}, Vector2{980, 900});
   auto* boardPanel = board->AddComponent<engine::Shape>();
   boardPanel->SetColor(Color::white.WithAlpha(0.16f));
   boardPanel->SetCornerRadius(48);
   boardPanel->SetRaycastTarget(false);
+  GameObject* boardInset = SceneShapes::Stretched("Board", board, 30);
+  CrosswordView* crossword = CrosswordViewBuilder::Build(boardInset);
+  view->crosswordView = crossword;
 
-  auto* preview = ManagerObject<SelectedWordView>("SelectedWordView", safeArea);
-  {
-    engine::RectTransform& rect = preview->transform();
-    rect.SetAnchors(kBottom, kBottom);
-    rect.SetAnchoredPosition(Vector2{0, kWheelCentreY + 420});
-    rect.SetSizeDelta(Vector2{900, 130});
-  }
-  preview->text = SceneShapes::Label("Word", &preview->gameObject(), "", 96, Color::white, true);
+  SelectedWordView* preview = SelectedWordViewBuilder::Build(safeArea, Vector2{0, kWheelCentreY + 420});
   view->selectedWordView = preview;
+  view->hypeMessageView = SelectedWordViewBuilder::BuildHype(safeArea, Vector2{0, kWheelCentreY + 560});
+  view->toasMessageView = SelectedWordViewBuilder::BuildToast(safeArea);
 
   GameObject* plate = Box("WheelPlate", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{720, 720});
-  SceneShapes::Picture(plate, "UI/Sprites/Wheel", kPlate, true)->SetRaycastTarget(false);
+  engine::Graphic* plateImage = SceneShapes::Picture(plate, "UI/Sprites/Wheel", kPlate, true);
+  plateImage->SetRaycastTarget(false);
 
   // The selection line, drawn over the plate and under the letters.
   GameObject* line = Box("Line", safeArea, Vector2{0, 0}, Vector2{}, Vector2{10, 10});
@@ -127,8 +130,17 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   wheel->wheelLetterTemplate = LetterTemplate(wheelObject);
   view->wheelView = wheel;
 
-  RoundButton("Shuffle", safeArea, Vector2{-430, 150}, "UI/Icons/Shuffle");
-  RoundButton("Hint", safeArea, Vector2{430, 150}, "UI/Icons/Hint");
+  GameObject* shuffle = RoundButton("Shuffle", safeArea, Vector2{-430, 150}, "UI/Icons/Shuffle");
+  GameObject* hint = RoundButton("Hint", safeArea, Vector2{430, 150}, "UI/Icons/Hint");
+
+  const CrosswordViewBuilder::Managers boardManagers = CrosswordViewBuilder::BuildManagers(
+      safeArea, crossword, preview, &plate->transform(), dynamic_cast<engine::Shape*>(plateImage));
+  view->solutionManager = boardManagers.solutionManager;
+  view->puzzleHelper = boardManagers.puzzleHelper;
+  if (boardManagers.drawer) {
+    boardManagers.drawer->shuffleButton = &shuffle->transform();
+    boardManagers.drawer->hintButton = &hint->transform();
+  }
 
   // The first-level tutorial's guide line.
   GameObject* dashed = Box("DashedLine", safeArea, Vector2{0, 0}, Vector2{}, Vector2{10, 10});

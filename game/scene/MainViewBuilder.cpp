@@ -1,5 +1,8 @@
 #include "game/scene/MainViewBuilder.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Shape.h"
 #include "game/core/GameScreen.h"
@@ -8,6 +11,17 @@
 
 using engine::Color;
 using engine::Vector2;
+
+namespace {
+// The text in the current language; the English words while no texts are installed.
+std::string TextOr(TextNames name, const char* fallback) {
+  try {
+    return TextLocalisation::Text(name);
+  } catch (const std::exception&) {
+    return fallback;
+  }
+}
+}  // namespace
 
 MainView* MainViewBuilder::Build(engine::GameObject* screensRoot) {
   engine::GameObject* root = SceneShapes::Stretched("MainView", screensRoot);
@@ -25,7 +39,7 @@ MainView* MainViewBuilder::Build(engine::GameObject* screensRoot) {
   disc->SetColor(Color::white.WithAlpha(0.22f));
   disc->SetRaycastTarget(false);
   engine::GameObject* caption = SceneShapes::Box("Caption", badge, Vector2{0.5f, 0.5f}, Vector2{0, 80}, Vector2{340, 80});
-  SceneShapes::Label("Label", caption, TextLocalisation::Text(TextNames::LevelText), 56, Color::white);
+  SceneShapes::Label("Label", caption, TextOr(TextNames::LevelText, "Level"), 56, Color::white);
   engine::GameObject* number = SceneShapes::Box("Level", badge, Vector2{0.5f, 0.5f}, Vector2{0, -40}, Vector2{340, 220});
   view->levelText = SceneShapes::Label("Label", number, "1", 140, Color::white, true);
 
@@ -33,7 +47,7 @@ MainView* MainViewBuilder::Build(engine::GameObject* screensRoot) {
   engine::Graphic* face = SceneShapes::Picture(play, "UI/Sprites/ButtonGreen", Color::white, false);
   auto* button = play->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
-  SceneShapes::Label("Label", play, TextLocalisation::Text(TextNames::PlayText), 84, Color::white, true);
+  SceneShapes::Label("Label", play, TextOr(TextNames::PlayText, "Play"), 84, Color::white, true);
   view->playButton = button;
   root->SetActive(true);
   return view;
