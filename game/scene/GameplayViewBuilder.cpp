@@ -140,6 +140,8 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   if (boardManagers.drawer) {
     boardManagers.drawer->shuffleButton = &shuffle->transform();
     boardManagers.drawer->hintButton = &hint->transform();
+    // Where the action buttons slide in to: this x on the left, its mirror on the right.
+    boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, 150}, Vector2{10, 10})->transform();
   }
 
   // The first-level tutorial's guide line.
