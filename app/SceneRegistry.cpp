@@ -6,6 +6,7 @@
 #include "app/GameplayScene.h"
 #include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
+#include "app/WidgetsDemoScene.h"
 
 namespace lorvane {
 namespace {
@@ -45,6 +46,7 @@ void SceneRegistry::RegisterBuiltIns() {
   Register("texts", [] { BuildTextsDemoScene(); });
   Register("gameplay", [] { BuildGameplayScene(); });
   Register("navigation", [] { BuildNavigationDemoScene(); });
+  Register("widgets", [] { BuildWidgetsDemoScene(); });
 }
 
 }  // namespace lorvane
