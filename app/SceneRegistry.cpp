@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/DemoScene.h"
+#include "app/GameplayScene.h"
 #include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
 #include "app/WidgetsDemoScene.h"
@@ -45,6 +46,7 @@ void SceneRegistry::RegisterBuiltIns() {
   Register("game", [] { GameSceneBuilder::Build(); });
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
+  Register("gameplay", [] { BuildGameplayScene(); });
   Register("navigation", [] { BuildNavigationDemoScene(); });
   Register("widgets", [] { BuildWidgetsDemoScene(); });
 }

@@ -7,13 +7,11 @@
 #include "game/core/Worker.h"
 #include "game/economy/ShopService.h"
 #include "game/economy/Wallet.h"
-#include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/localisation/LanguageChangeService.h"
 #include "game/localisation/TextLocalisation.h"
-#include "game/scene/AudioServiceBuilder.h"
 #include "game/scene/GameLoaderBuilder.h"
-#include "game/scene/GameScreensBuilder.h"
+#include "game/scene/GameplaySceneBuilder.h"
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/services/AuthenticationService.h"
@@ -31,30 +29,27 @@ GameLoader* GameSceneBuilder::Build() {
   TextLocalisation::Install();
   engine::RenderContext::SetClearColor(engine::Color::FromRgb(0x8EC5F2));
 
-  engine::GameObject* services = engine::GameObject::Create("Services");
+  // The screens, the navigator, the sound service and the level state.
+  const GameplaySceneBuilder::Built game = GameplaySceneBuilder::Build();
+  engine::GameObject* services = game.broker->gameObject().parent();
   Service<Worker>("Worker", services);
-  AudioServiceBuilder::Build(services);
   Service<ABTestService>("ABTestService", services);
   Service<ShopService>("ShopService", services);
   Service<Wallet>("Wallet", services);
   Service<AuthenticationService>("AuthenticationService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
-  Service<Bootstrap>("Bootstrap", services);
-  Service<SinglePlayerBroker>("SinglePlayerBroker", services);
 
-  engine::GameObject* canvas = NavigationSceneBuilder::BuildCanvas();
-  GameLoader* loader = GameLoaderBuilder::Build(*canvas, *services, {}, nullptr);
-  const NavigationSceneBuilder::Built navigation = NavigationSceneBuilder::Build(*canvas);
-  const GameScreensBuilder::Built screens =
-      GameScreensBuilder::Build(navigation.screensContainer->gameObject(), navigation.gameViewsContainer->gameObject());
-  LanguagePopupBuilder::Build(navigation.popupsContainer->gameObject());
+  // The loading screen lies over the background picture and under the navigator's roots.
+  GameLoader* loader = GameLoaderBuilder::Build(*game.canvas, *services, {}, nullptr);
+  if (engine::GameObject* screen = game.canvas->Find("LoadingScreen")) screen->SetSiblingIndex(1);
+  const NavigationSceneBuilder::Built& roots = game.roots;
+  LanguagePopupBuilder::Build(roots.popupsContainer->gameObject());
 
-  loader->popupsContainer = navigation.popupsContainer;
-  loader->gameViewsContainer = navigation.gameViewsContainer;
-  loader->screensContainer = navigation.screensContainer;
-  loader->popupsContainer2 = navigation.popupsContainer2;
-  loader->luckyWheelButton = screens.luckyWheelButton;
+  loader->popupsContainer = roots.popupsContainer;
+  loader->gameViewsContainer = roots.gameViewsContainer;
+  loader->screensContainer = roots.screensContainer;
+  loader->popupsContainer2 = roots.popupsContainer2;
   loader->gameObject().SetActive(true);
   return loader;
 }
