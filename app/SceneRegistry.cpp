@@ -3,8 +3,10 @@
 #include <map>
 
 #include "app/DemoScene.h"
+#include "app/GameplayScene.h"
 #include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
+#include "app/WidgetsDemoScene.h"
 
 namespace lorvane {
 namespace {
@@ -42,7 +44,9 @@ void SceneRegistry::RegisterBuiltIns() {
   // Until the game's own scenes are registered, the demo of the UI toolkit is what runs.
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
+  Register("gameplay", [] { BuildGameplayScene(); });
   Register("navigation", [] { BuildNavigationDemoScene(); });
+  Register("widgets", [] { BuildWidgetsDemoScene(); });
 }
 
 }  // namespace lorvane
