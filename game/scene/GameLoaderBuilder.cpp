@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/scene/SceneParts.h"
+#include "game/setup/LoadingScreen.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -30,6 +31,7 @@ engine::Slider* LoadingBar(GameObject* parent) {
 GameLoader* GameLoaderBuilder::Build(GameObject& canvas, GameObject& servicesRoot, const GameLoaderRoots& roots,
                                      engine::Button* luckyWheelButton) {
   GameObject* screen = SceneParts::Fill("LoadingScreen", &canvas);
+  screen->AddComponent<LoadingScreen>();
   SceneParts::Gradient(screen, Color::FromRgb(0xFBD3C3), Color::FromRgb(0x8EC5F2), 0);
   // Soft hills at the bottom of the sky.
   GameObject* hill = SceneParts::Centre("HillBack", screen, Vector2{-260, -980}, Vector2{1500, 900});

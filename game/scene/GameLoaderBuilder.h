@@ -1,8 +1,8 @@
 #pragma once
 // Scene data of the start-up: the loading screen (a sky gradient with the game's name and a rounded
 // loading bar, hidden until the terms were accepted) and the object "GameLoader" wired to the bar,
-// its canvas group and the navigator's four roots. The loading screen lies under the roots, so the
-// first screen covers it.
+// its canvas group and the navigator's four roots. The loading screen lies under the roots and fades
+// away once the first screen is shown.
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/setup/GameLoader.h"
