@@ -5,6 +5,7 @@
 #include "app/DemoScene.h"
 #include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
+#include "app/WidgetsDemoScene.h"
 
 namespace lorvane {
 namespace {
@@ -43,6 +44,7 @@ void SceneRegistry::RegisterBuiltIns() {
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
   Register("navigation", [] { BuildNavigationDemoScene(); });
+  Register("widgets", [] { BuildWidgetsDemoScene(); });
 }
 
 }  // namespace lorvane

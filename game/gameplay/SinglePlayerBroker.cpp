@@ -12,6 +12,7 @@
 #include "game/gameplay/managers/CrosswordDrawer.h"
 #include "game/gameplay/managers/SolutionManager.h"
 #include "game/gameplay/ui/CrosswordBoxView.h"
+#include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/setup/AS.h"
 #include "game/storage/LS.h"
@@ -118,7 +119,7 @@ engine::Routine SinglePlayerBroker::LevelCompleteRoutine() {
   }
 }
 
-void SinglePlayerBroker::OpenLevelComplete() {}
+void SinglePlayerBroker::OpenLevelComplete() { LevelCompleteView::Open(); }
 
 void SinglePlayerBroker::ExitTheGame() {
   // The board is swept out without reward before the main screen returns.

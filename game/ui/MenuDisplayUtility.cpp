@@ -1,6 +1,10 @@
 #include "game/ui/MenuDisplayUtility.h"
 
 #include "engine/core/ProcessState.h"
+#include "game/gameplay/GameplayNavigation.h"
+#include "game/services/BrillianceScoreService.h"
+#include "game/ui/MainView.h"
+#include "game/ui/SplashView.h"
 
 namespace {
 MenuDisplayUtility::DisplayMode currentMode = MenuDisplayUtility::DisplayMode::None;
@@ -10,6 +14,15 @@ const bool kResetHooked = engine::OnProcessReset([] { currentMode = MenuDisplayU
 void MenuDisplayUtility::GamePlay() { currentMode = DisplayMode::GamePlay; }
 void MenuDisplayUtility::LevelFinished(bool /*hideLogo*/) { currentMode = DisplayMode::LevelFinished; }
 void MenuDisplayUtility::CollectBrilliance() { currentMode = DisplayMode::CollectBrilliance; }
+void MenuDisplayUtility::CollectBrilliance(int brilliance) {
+  currentMode = DisplayMode::CollectBrilliance;
+  BrillianceScoreService::AddBrilliance(brilliance);
+}
 void MenuDisplayUtility::ShowLogo() { currentMode = DisplayMode::ShowLogo; }
-void MenuDisplayUtility::EndGame(bool /*back*/) { currentMode = DisplayMode::EndGame; }
+void MenuDisplayUtility::EndGame(bool back) {
+  currentMode = DisplayMode::EndGame;
+  if (!back) return;
+  SplashView::SwitchToMain();
+  GameplayNavigation::ToScreen<MainView>();
+}
 MenuDisplayUtility::DisplayMode MenuDisplayUtility::CurrentMode() { return currentMode; }

@@ -13,7 +13,10 @@ class MenuDisplayUtility {
   static void GamePlay();
   static void LevelFinished(bool hideLogo);
   static void CollectBrilliance();
+  // The brilliance collect step of a won level: pays the points.
+  static void CollectBrilliance(int brilliance);
   static void ShowLogo();
+  // The end of a level: with back, the main background and the main screen return.
   static void EndGame(bool back);
 
   static DisplayMode CurrentMode();

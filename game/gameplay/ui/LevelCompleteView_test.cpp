@@ -1,0 +1,69 @@
+#include "game/gameplay/ui/LevelCompleteView.h"
+
+#include <gtest/gtest.h>
+
+#include "game/content/SinglePlayerProgress.h"
+#include "game/gameplay/GameplayNavigation.h"
+#include "game/gameplay/ui/BoardFixture_test.h"
+#include "game/scene/LevelCompleteViewBuilder.h"
+#include "game/services/BrillianceScoreService.h"
+#include "game/storage/LSh.h"
+#include "game/ui/MainView.h"
+#include "game/ui/MenuDisplayUtility.h"
+
+namespace {
+
+class LevelCompleteViewTest : public BoardFixture {
+ protected:
+  LevelCompleteViewTest() {
+    mainView = engine::GameObject::Create("MainView")->AddComponent<MainView>();
+    popup = LevelCompleteViewBuilder::Build(engine::GameObject::Create("Popups"));
+  }
+  MainView* mainView = nullptr;
+  LevelCompleteView* popup = nullptr;
+};
+
+TEST_F(LevelCompleteViewTest, TheSinglePlayPanelAdvancesPaysAndReturnsToTheMainScreen) {
+  SinglePlayerProgress::SetLevel(1);
+  Load();
+  const int before = BrillianceScoreService::Current();
+  LevelCompleteView::Open();
+  ASSERT_TRUE(popup->gameObject().activeSelf());
+  ASSERT_EQ(popup->Current(), static_cast<ICompleteView*>(popup->singlePlayerCompleteView.Get()));
+  EXPECT_TRUE(popup->singlePlayerCompleteView->gameObject().activeSelf());
+  // The stored level moves on as the panel starts.
+  EXPECT_EQ(LSh::CurrentLevel(), 2);
+
+  // Back on the popup goes to the panel: its sequence keeps running.
+  popup->OnBackClick();
+  EXPECT_TRUE(popup->gameObject().activeSelf());
+
+  app.AdvanceTime(2.9);
+  EXPECT_EQ(BrillianceScoreService::Current(), before);
+  app.AdvanceTime(0.2);
+  // The longest slot of the level has four letters.
+  EXPECT_EQ(BrillianceScoreService::Current(), before + 4);
+  // Without an interstitial the menu follows 0.5 s after the ad service's answer, 5.9 s in.
+  app.AdvanceTime(2.5);
+  EXPECT_NE(GameplayNavigation::CurrentScreen(), mainView);
+  app.AdvanceTime(0.5);
+  EXPECT_EQ(GameplayNavigation::CurrentScreen(), mainView);
+  EXPECT_EQ(MenuDisplayUtility::CurrentMode(), MenuDisplayUtility::DisplayMode::EndGame);
+  EXPECT_FALSE(popup->gameObject().activeSelf());
+  EXPECT_FALSE(popup->singlePlayerCompleteView->gameObject().activeSelf());
+  EXPECT_EQ(LSh::CurrentLevel(), 2);
+}
+
+TEST_F(LevelCompleteViewTest, AWonLevelSweepsTheBoardThenOpensThePopup) {
+  SinglePlayerProgress::SetLevel(1);
+  Load();
+  for (const char* word : {"CAT", "ACT", "CAST"}) Spell(word);
+  EXPECT_TRUE(Bootstrap::IsLevelFinished);
+  EXPECT_FALSE(popup->gameObject().activeSelf());
+  // 0.5 s, one frame per cell, the wave's wait and 0.05 s.
+  app.AdvanceTime(1.2);
+  EXPECT_TRUE(popup->gameObject().activeSelf());
+  EXPECT_EQ(LSh::CurrentLevel(), 2);
+}
+
+}  // namespace
