@@ -3,6 +3,7 @@
 #include <map>
 
 #include "app/DemoScene.h"
+#include "app/GameplayScene.h"
 #include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
 #include "app/WidgetsDemoScene.h"
@@ -43,6 +44,7 @@ void SceneRegistry::RegisterBuiltIns() {
   // Until the game's own scenes are registered, the demo of the UI toolkit is what runs.
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
+  Register("gameplay", [] { BuildGameplayScene(); });
   Register("navigation", [] { BuildNavigationDemoScene(); });
   Register("widgets", [] { BuildWidgetsDemoScene(); });
 }
