@@ -5,6 +5,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectPlacement.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
@@ -21,27 +22,15 @@ using engine::Vector2;
 
 const Color kInk = Color::FromRgb(0x34495E);
 
-void Stretch(GameObject& o) {
-  engine::RectTransform& rt = o.transform();
-  rt.SetAnchors(Vector2{0, 0}, Vector2{1, 1});
-  rt.SetPivot(Vector2{0.5f, 0.5f});
-  rt.SetAnchoredPosition(Vector2{});
-  rt.SetSizeDelta(Vector2{});
-}
-
 GameObject* Centered(const char* name, GameObject* parent, Vector2 position, Vector2 size) {
   GameObject* o = GameObject::Create(name, parent);
-  engine::RectTransform& rt = o->transform();
-  rt.SetAnchors(Vector2{0.5f, 0.5f}, Vector2{0.5f, 0.5f});
-  rt.SetPivot(Vector2{0.5f, 0.5f});
-  rt.SetAnchoredPosition(position);
-  rt.SetSizeDelta(size);
+  engine::RectPlacement::Center(o->transform(), position, size);
   return o;
 }
 
 void Label(GameObject* parent, const std::string& text, float size, Color color) {
   GameObject* o = GameObject::Create("Label", parent);
-  Stretch(*o);
+  engine::RectPlacement::Stretch(o->transform());
   auto* t = o->AddComponent<engine::Text>();
   t->SetText(text);
   t->SetFontSize(size);
@@ -70,7 +59,7 @@ ConsentFormPopup* ConsentFormPopup::Show(std::function<void(bool)> answer) {
   root->AddComponent<engine::CanvasScaler>();
 
   GameObject* overlay = GameObject::Create("Overlay", root);
-  Stretch(*overlay);
+  engine::RectPlacement::Stretch(overlay->transform());
   overlay->AddComponent<engine::Shape>()->SetColor(Color(0, 0, 0, 0.55f));  // takes the touches behind it
 
   GameObject* content = Centered("Content", overlay, Vector2{0, 0}, Vector2{900, 640});
