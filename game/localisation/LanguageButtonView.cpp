@@ -9,7 +9,11 @@
 
 void LanguageButtonView::Awake() { text = gameObject().GetComponentInChildren<engine::Text>(true); }
 
-void LanguageButtonView::OnEnable() {
+void LanguageButtonView::OnEnable() { Listen(); }
+
+// Also run by SetLanguage: a button made and set up while its popup is being switched on is set up
+// before its own OnEnable, and its toggle must already report to it.
+void LanguageButtonView::Listen() {
   if (auto* toggle = selectButton.Get(); toggle && !listening) {
     toggleHandle = toggle->onValueChanged().Add([this](bool isOn) { OnSelectButtonValueChanged(isOn); });
     listening = true;
@@ -24,6 +28,7 @@ void LanguageButtonView::OnDisable() {
 void LanguageButtonView::SetLanguage(::Language language) {
   buttonLanguage = language;
   if (!text) Awake();  // a button set up before its first activation
+  Listen();
   if (auto* label = text.Get()) {
     std::string name;
     try {

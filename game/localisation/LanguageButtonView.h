@@ -45,6 +45,7 @@ class LanguageButtonView : public engine::Behaviour {
   }
 
  private:
+  void Listen();
   engine::EventHandle toggleHandle{};
   bool listening = false;
 };
