@@ -58,8 +58,8 @@ GameObject* LanguagePopupBuilder::BuildButtonTemplate(GameObject& parent) {
   auto& frt = flagObject->transform();
   frt.SetAnchors(Vector2{0, 0.5f}, Vector2{0, 0.5f});
   frt.SetPivot(Vector2{0, 0.5f});
-  frt.SetAnchoredPosition(Vector2{18, 0});
-  frt.SetSizeDelta(Vector2{66, 44});
+  frt.SetAnchoredPosition(Vector2{16, 0});
+  frt.SetSizeDelta(Vector2{62, 42});
   auto* flag = flagObject->AddComponent<engine::Image>();
   flag->SetPreserveAspect(true);
   flag->SetRaycastTarget(false);
@@ -68,9 +68,9 @@ GameObject* LanguagePopupBuilder::BuildButtonTemplate(GameObject& parent) {
   auto& lrt = labelObject->transform();
   lrt.SetAnchors(Vector2{0, 0}, Vector2{1, 1});
   lrt.SetPivot(Vector2{0, 0.5f});
-  lrt.SetSizeDelta(Vector2{-104, 0});
-  lrt.SetAnchoredPosition(Vector2{96, 0});
-  auto* label = SceneParts::Label(labelObject, "", 29, kInk, engine::TextAnchor::MiddleLeft);
+  lrt.SetSizeDelta(Vector2{-94, 0});
+  lrt.SetAnchoredPosition(Vector2{88, 0});
+  auto* label = SceneParts::Label(labelObject, "", 28, kInk, engine::TextAnchor::MiddleLeft);
   label->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
 
   auto* view = o->AddComponent<LanguageButtonView>();
