@@ -11,6 +11,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "platform/Services.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/SqlitePreferenceStore.h"
 #include "engine/core/Time.h"
@@ -41,13 +43,37 @@ void App::OpenPreferences() {
   }
 }
 
+// A data folder from the command line replaces the platform's default (QA runs on fresh folders).
+void App::ConfigureFolders() {
+  if (options_.dataDir.empty()) return;
+  engine::ApplicationConfig config;
+  config.persistentDataPath = options_.dataDir;
+  engine::Application::Configure(config);
+}
+
+// The remote services run embedded: the device's side in the data folder, the server's in the server
+// folder, seeded on its first run from the content build's seed.
+void App::StartServices() {
+  try {
+    platform::ServicesOptions services;
+    services.dataDir = engine::Application::persistentDataPath();
+    if (!options_.serverDir.empty()) services.serverDir = options_.serverDir;
+    services.defaultSeedDir = platform::PlatformSettings::DefaultSeedDir(engine::Resources::Root());
+    platform::Services::SetCurrent(std::make_shared<platform::Services>(std::move(services)));
+  } catch (const std::exception& e) {
+    engine::Log::Error("The platform services cannot start: {}", e.what());
+  }
+}
+
 bool App::KeepRunning(int frame) const {
   return (options_.frames == 0 || frame < options_.frames) && !engine::Application::isQuitRequested();
 }
 
 int App::Run() {
   engine::MarkMainThread();
+  ConfigureFolders();
   OpenPreferences();
+  StartServices();
   engine::Scene scene("Main");
   engine::Scene::SetCurrent(&scene);
   engine::Engine engine;
@@ -94,6 +120,7 @@ int App::Run() {
   engine::Log::Info("Ran {} frames", engine.frames());
   engine::Audio::UseSilent();  // closes the sound device while SDL is still up
   engine::RenderContext::SetRenderer(nullptr);
+  platform::Services::SetCurrent(nullptr);
   return code;
 }
 

@@ -20,7 +20,9 @@ class App {
   int Run();
 
  private:
+  void ConfigureFolders();
   void OpenPreferences();
+  void StartServices();
   bool KeepRunning(int frame) const;
   void RunHeadless(engine::Engine& engine);
   int RunScript(engine::Engine& engine);

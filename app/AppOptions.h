@@ -16,6 +16,10 @@ struct AppOptions {
   std::string screenshotDir = ".";
   // Headless without a script: write the last frame to this PNG before exiting.
   std::string screenshot;
+  // The player's data folder (empty: the platform's default).
+  std::string dataDir;
+  // The embedded server's folder (empty: the setting "serverDir", else the platform's default).
+  std::string serverDir;
 };
 
 }  // namespace lorvane

@@ -126,6 +126,13 @@ int AutomationDriver::Run(std::istream& script) {
         std::vector<engine::Vector2> points;
         for (std::size_t i = 0; i < values.size(); i += 2) points.push_back(ToScreen(values[i], values[i + 1]));
         engine::PointerGesture::Drag(points, std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds))), frame);
+      } else if (command == "press" || command == "move" || command == "release") {
+        if (words.size() != 3) throw ScriptError(command + " takes X Y");
+        const engine::Vector2 at = ToScreen(Number(words[1]), Number(words[2]));
+        if (command == "press") engine::Input::InjectPointerDown(0, at);
+        else if (command == "move") engine::Input::InjectPointerMove(0, at);
+        else engine::Input::InjectPointerUp(0, at);
+        Frame();
       } else if (command == "type") {
         const auto start = line.find("type") + 4;
         std::string text = line.substr(std::min(line.size(), start + 1));

@@ -5,6 +5,7 @@
 //   wait SECONDS        run frames until that much time has passed on the manual clock
 //   tap X Y             press and release at a point
 //   drag X1 Y1 X2 Y2 ... [--seconds S]   press, move along the points over S seconds (0.25), release
+//   press X Y / move X Y / release X Y   one step of a drag held across commands, one frame each
 //   type TEXT           type text (into the focused text field)
 //   key back            press the back key
 //   screenshot NAME.png write the current frame into the screenshot folder

@@ -3,15 +3,18 @@
 #include <map>
 
 #include "app/DemoScene.h"
+#include "app/GameplayScene.h"
 #include "app/NavigationDemoScene.h"
 #include "app/TextsDemoScene.h"
+#include "app/WidgetsDemoScene.h"
+#include "game/scene/GameSceneBuilder.h"
 
 namespace lorvane {
 namespace {
 
 struct Registry {
   std::map<std::string, SceneRegistry::Builder> builders;
-  std::string defaultName = "demo";
+  std::string defaultName = "game";
 };
 
 Registry& R() {
@@ -39,10 +42,13 @@ std::vector<std::string> SceneRegistry::names() {
 }
 
 void SceneRegistry::RegisterBuiltIns() {
-  // Until the game's own scenes are registered, the demo of the UI toolkit is what runs.
+  // The game itself; the demos of the UI toolkit and the texts stay for the engine's own checks.
+  Register("game", [] { GameSceneBuilder::Build(); });
   Register("demo", [] { BuildDemoScene(); });
   Register("texts", [] { BuildTextsDemoScene(); });
+  Register("gameplay", [] { BuildGameplayScene(); });
   Register("navigation", [] { BuildNavigationDemoScene(); });
+  Register("widgets", [] { BuildWidgetsDemoScene(); });
 }
 
 }  // namespace lorvane

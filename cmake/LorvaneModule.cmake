@@ -36,6 +36,8 @@ function(lorvane_layer target dir)
     target_link_libraries(${tname} PRIVATE ${target} ${L_TEST_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "LORVANE_RESOURCES=${PROJECT_BINARY_DIR}/resources;LORVANE_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+      # One variable per property: a list here would be split into separate property arguments.
+      PROPERTIES ENVIRONMENT "LORVANE_RESOURCES=${PROJECT_BINARY_DIR}/resources"
+                 ENVIRONMENT_MODIFICATION "LORVANE_SOURCE_DIR=set:${PROJECT_SOURCE_DIR}")
   endforeach()
 endfunction()

@@ -54,10 +54,6 @@ void Resources::UnloadUnusedAssets() {
   std::erase_if(C().textures, [](const auto& e) { return e.second.use_count() == 1; });
 }
 
-std::shared_ptr<FontAsset> FontAsset::Load(std::string_view resourcePath) {
-  auto bytes = Resources::LoadBytes(resourcePath);
-  if (!bytes) return nullptr;
-  return FromBytes(std::string(resourcePath), std::move(*bytes));
-}
+// FontAsset::Load lives in FontAssetResources.cpp (one definition for the whole engine).
 
 }  // namespace engine

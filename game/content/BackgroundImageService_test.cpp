@@ -153,6 +153,38 @@ TEST_F(BackgroundImageServiceTest, TheServiceQueuesRunsOnceTheGameHasLoadedAndOn
   EXPECT_EQ(jobs, 3);
 }
 
+TEST_F(BackgroundImageServiceTest, EachExpeditionCallFetchesTheNextLocationWithoutAPicture) {
+  std::vector<std::shared_ptr<Location>> expeditions = {nullptr};
+  for (int id : {10001, 10002, 10003}) {
+    auto location = std::make_shared<Location>();
+    location->LocationId = location->BackgroundId = id;
+    expeditions.push_back(location);
+  }
+  StartServer(json::object(), Store({10002}));
+  // A picture on the device counts as present although its thumbnail is missing.
+  platform::files::WriteFileAtomically(BackgroundImages::BackgroundFile(10001), Picture());
+
+  OffMain([&] { return BackgroundImageService::DownloadChallengeImages(expeditions); });
+  EXPECT_EQ(FileNames(Persistent() / "Backgrounds"), Jpgs({10001, 10002}));
+  EXPECT_EQ(FileNames(Persistent() / "Thumbs"), Jpgs({10002}));
+  EXPECT_FALSE(Reported("Download bg images could not be completed"));
+
+  // The next one is missing from the store: reported, and nothing else is tried.
+  OffMain([&] { return BackgroundImageService::DownloadChallengeImages(expeditions); });
+  EXPECT_TRUE(Reported("Download bg images could not be completed"));
+  EXPECT_EQ(FileNames(Persistent() / "Backgrounds"), Jpgs({10001, 10002}));
+}
+
+TEST_F(BackgroundImageServiceTest, ARunAtTheLastTourLocationFetchesThatLocationOnly) {
+  const auto last = WorldTourData::Locations().back();
+  ASSERT_EQ(last->Next, nullptr);
+  StartServer(json::object(), Store({last->BackgroundId}));
+  OffMain([&] { return BackgroundImageService::DownloadRemoteImages(last->EndLevel, nullptr); });
+  EXPECT_EQ(FileNames(Persistent() / "Backgrounds"), Jpgs({last->BackgroundId}));
+  EXPECT_EQ(FileNames(Persistent() / "Thumbs"), Jpgs({last->BackgroundId}));
+  EXPECT_FALSE(Reported("Download bg images could not be completed"));
+}
+
 TEST_F(BackgroundImageServiceTest, AnAvatarWithoutAPictureStaysNone) {
   EXPECT_FALSE(AvatarImageService::Get(-7));
   EXPECT_FALSE(AvatarImageService::Get(-7));

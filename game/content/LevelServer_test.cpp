@@ -8,6 +8,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/content/BackgroundImageService.h"
+#include "game/content/CrosswordPuzzleRepository.h"
 #include "game/content/WorldTourData.h"
 #include "game/content/DownloadsTestFixture_test.h"
 #include "game/storage/LS.h"
@@ -147,6 +148,10 @@ TEST_F(LevelServerTest, AFreshDataFolderFillsLevelsAndBackgroundsFromTheBuiltSee
   const std::string name = LS::Get(SKe::LevelsetName);
   const auto levels = FileNames(Persistent() / "Levels" / "EN" / name);
   EXPECT_EQ(levels.size(), std::min<std::size_t>(301, static_cast<std::size_t>(LS::Get(SKe::LevelsetCount))));
+  // Gameplay builds its slot puzzles from the downloaded files without falling back to built-in ones.
+  for (int level : {1, 150, 301})
+    EXPECT_NE(CrosswordPuzzleRepository::CreateUltraLevel(Language::EN, level, false, false), nullptr) << level;
+  EXPECT_FALSE(app.log().Contains("is unusable"));
 
   OffMain([] { return BackgroundImageService::DownloadRemoteImages(1, nullptr); });
   EXPECT_FALSE(FileNames(Persistent() / "Backgrounds").empty());

@@ -3,6 +3,7 @@
 // its view id explicitly: `static constexpr std::string_view ViewName = "MainView";` (the class name
 // without namespace). The screen's object also carries a GameScreen for its transitions.
 #include <string>
+#include <string_view>
 
 #include "game/core/IGameView.h"
 #include "game/core/SingletonComponent.h"
@@ -10,7 +11,11 @@
 template <class T>
 class GameView : public SingletonComponent<T>, public IGameView {
  public:
-  std::string ViewId() const final { return std::string(T::ViewName); }
+  std::string ViewId() const final {
+    static_assert(!T::ViewName.empty() && T::ViewName.find(':') == std::string_view::npos,
+                  "a view id is the class name without namespace");
+    return std::string(T::ViewName);
+  }
   void OnViewClose() override {}
   void OnViewOpen() override {}
   void OnBackClick() override {}

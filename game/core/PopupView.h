@@ -9,6 +9,7 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,11 @@ class PopupView : public BrindleSingleton<T>, public IGamePopupView {
   // The close callback of the latest opening, or none.
   std::function<void()> outCallback;
 
-  std::string ViewId() const final { return std::string(T::ViewName); }
+  std::string ViewId() const final {
+    static_assert(!T::ViewName.empty() && T::ViewName.find(':') == std::string_view::npos,
+                  "a view id is the class name without namespace");
+    return std::string(T::ViewName);
+  }
 
   // Closes the top popup of the navigator, whichever it is.
   virtual void ClosePopup() {

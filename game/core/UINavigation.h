@@ -66,7 +66,7 @@ class UINavigation : public BrindleSingleton<UINavigation> {
     const std::string name = NameOf<T>();
     if (Lookup(isViewPopup, name)) return;
     SetScreen(name, *Lookup(availableViews, name));
-    Lookup(screenObjects, name)->Show(false, true);
+    if (GameScreen* screen = Lookup(screenObjects, name).Get()) screen->Show(false, true);
   }
   // The common screen switch.
   void SetScreen(const std::string& id, IGameView& screen);

@@ -1,31 +1,32 @@
 #pragma once
-// The screen switch gameplay and the main screen go through: one current screen; switching closes
-// and hides it, then shows and opens the next. The back key goes to the current screen.
-// Main thread only; cleared by the process reset.
-#include <string>
-
-#include "engine/scene/Scene.h"
-#include "game/gameplay/GameplayScreen.h"
+// The navigator as gameplay and the main screen reach it: the scene's UINavigation when there is
+// one; without one (a scene without screens) the calls do nothing and IsGamePlay is false.
+// Main thread only.
+#include "game/core/UINavigation.h"
 
 class GameplayNavigation {
  public:
   GameplayNavigation() = delete;
 
-  static void ToScreen(GameplayScreen* screen);
-  // The scene's screen of type T (also an inactive one); logged when there is none.
+  static UINavigation* Navigation() {
+    return UINavigation::Exists() ? UINavigation::Instance() : UINavigation::FindInstance();
+  }
   template <class T>
   static void ToScreen() {
-    T* screen = engine::FindObjectOfType<T>(true);
-    if (!screen) return MissingScreen(typeid(T).name());
-    ToScreen(screen);
+    if (UINavigation* navigation = Navigation()) navigation->ToScreen<T>();
   }
-  static GameplayScreen* CurrentScreen();
-  // No popup is open and the current screen is "GameplayView".
-  static bool IsGamePlay();
-  static void CloseAllPopups() {}
-  // The back key: the current screen's back.
-  static void OnBackClick();
-
- private:
-  static void MissingScreen(const char* type);
+  static IGameView* CurrentScreen() {
+    UINavigation* navigation = Navigation();
+    return navigation ? navigation->CurrentScreen() : nullptr;
+  }
+  static bool IsGamePlay() {
+    UINavigation* navigation = Navigation();
+    return navigation && navigation->IsGamePlay();
+  }
+  static void CloseAllPopups() {
+    if (UINavigation* navigation = Navigation()) navigation->CloseAllPopups();
+  }
+  static void OnBackClick() {
+    if (UINavigation* navigation = Navigation()) navigation->OnBackClick();
+  }
 };

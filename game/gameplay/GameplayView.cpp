@@ -18,9 +18,12 @@
 #include "game/gameplay/IncenseManager.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/gameplay/managers/CrosswordDrawer.h"
+#include "game/gameplay/managers/DragManager.h"
 #include "game/gameplay/managers/GameplayActionsManager.h"
+#include "game/gameplay/managers/LineManager.h"
 #include "game/gameplay/managers/SolutionManager.h"
 #include "game/gameplay/managers/UltraPuzzleHelper.h"
+#include "game/gameplay/managers/WheelManager.h"
 #include "game/gameplay/ui/CrosswordView.h"
 #include "game/gameplay/ui/HypeMessageView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
@@ -45,7 +48,7 @@ AudioService* Audio() { return AudioService::Exists() ? AudioService::Instance()
 }  // namespace
 
 void GameplayView::OnViewOpen() {
-  GameplayScreen::OnViewOpen();
+  GameView::OnViewOpen();
   try {
     if (hypeMessageView) hypeMessageView->HideMessageImmediate();
   } catch (...) {
@@ -97,13 +100,12 @@ void GameplayView::StartSetUp(engine::Routine routine) {
 
 void GameplayView::BuildSinglePlayerList() {
   managers.clear();
-  // Butterfly manager, board view, line and drag take their places in this order as they arrive.
-  if (selectedWordView) managers.emplace_back(selectedWordView.Get());
-  if (crosswordView) managers.emplace_back(crosswordView.Get());
-  if (gameplayActionsManager) managers.emplace_back(gameplayActionsManager.Get());
-  if (trackingManager) managers.emplace_back(trackingManager.Get());
-  if (incenseManager) managers.emplace_back(incenseManager.Get());
-  if (puzzleHelper) managers.emplace_back(puzzleHelper.Get());
+  // The butterfly manager takes its place first as it arrives.
+  const std::vector<IGameElement*> list = {selectedWordView.Get(), crosswordView.Get(),     lineManager.Get(),
+                                           dragManager.Get(),      gameplayActionsManager.Get(), trackingManager.Get(),
+                                           wheelManager.Get(),     incenseManager.Get(),    puzzleHelper.Get()};
+  for (IGameElement* entry : list)
+    if (entry) managers.emplace_back(entry);
 }
 
 engine::Routine GameplayView::ConfigureSinglePlayerGame() {
@@ -193,7 +195,7 @@ void GameplayView::ToMainScreen() {
 }
 
 void GameplayView::OnBackClick() {
-  GameplayScreen::OnBackClick();
+  GameView::OnBackClick();
   if (Bootstrap::IsGrammarQuiz()) {
     ToMainScreen();
     return;
@@ -214,7 +216,7 @@ void GameplayView::OnBackClick() {
 }
 
 void GameplayView::OnViewClose() {
-  GameplayScreen::OnViewClose();
+  GameView::OnViewClose();
   if (setUpRoutine) StopRoutine(setUpRoutine);
   StopManagers();
   ScreenCommon::ResetScreenSleepSetting();

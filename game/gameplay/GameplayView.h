@@ -4,12 +4,13 @@
 // initialises and switches on the managers in list order; back leaves the level through the broker
 // and closing switches the managers off. Main thread only.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RoutineHandle.h"
-#include "game/gameplay/GameplayScreen.h"
+#include "game/core/GameView.h"
 #include "game/gameplay/IGameElement.h"
 #include "game/gameplay/managers/SolutionManager.h"
 #include "game/gameplay/managers/UltraPuzzleHelper.h"
@@ -17,18 +18,26 @@
 #include "game/gameplay/ui/HypeMessageView.h"
 #include "game/gameplay/ui/ToastMessageView.h"
 
-class GameBroker;
-class GameplayActionsManager;
-class IncenseManager;
-class SelectedWordView;
-class TrackingManager;
+#include "game/gameplay/GameBroker.h"
+#include "game/gameplay/IncenseManager.h"
+#include "game/gameplay/managers/DragManager.h"
+#include "game/gameplay/managers/GameplayActionsManager.h"
+#include "game/gameplay/managers/LineManager.h"
+#include "game/gameplay/managers/WheelManager.h"
+#include "game/gameplay/ui/SelectedWordView.h"
+#include "game/gameplay/ui/WheelView.h"
+#include "game/tracking/TrackingManager.h"
 
-class GameplayView : public GameplayScreen {
+class GameplayView : public GameView<GameplayView> {
  public:
   GameplayView() = default;
   GameplayView(const GameplayView&) = default;
 
   // Scene data.
+  engine::Ref<LineManager> lineManager;
+  engine::Ref<DragManager> dragManager;
+  engine::Ref<WheelManager> wheelManager;
+  engine::Ref<WheelView> wheelView;
   engine::Ref<SelectedWordView> selectedWordView;
   engine::Ref<CrosswordView> crosswordView;
   engine::Ref<SolutionManager> solutionManager;
@@ -43,7 +52,7 @@ class GameplayView : public GameplayScreen {
   engine::Ref<engine::GameObject> multiplayerBoxView;
   engine::Ref<engine::GameObject> reportContainer;
 
-  std::string ViewId() const override { return "GameplayView"; }
+  static constexpr std::string_view ViewName = "GameplayView";
   void OnViewOpen() override;
   void OnViewClose() override;
   void OnBackClick() override;
@@ -68,8 +77,9 @@ class GameplayView : public GameplayScreen {
 
  protected:
   void VisitRefs(engine::RefVisitor& v) override {
-    GameplayScreen::VisitRefs(v);
-    v(selectedWordView, crosswordView, solutionManager, puzzleHelper, hypeMessageView, toasMessageView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
+    GameView::VisitRefs(v);
+    v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, crosswordView, solutionManager, puzzleHelper,
+      hypeMessageView, toasMessageView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
       multiplayerBoxView, reportContainer, gameBroker, managers);
   }
 

@@ -12,7 +12,6 @@
 #include "game/gameplay/GameplayScene_test.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
-#include "game/ui/MenuActionUtility.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ class GameplayViewTest : public ::testing::Test, public GameplaySceneFixture {
       return download.GetTask();
     });
   }
-  void Open() { GameplayNavigation::ToScreen(view); }
+  void Open() { navigation->ToScreen<GameplayView>(); }
   ~GameplayViewTest() override { download.TrySetResult(); }
 
   engine::TaskCompletionSource<void> download;
@@ -55,8 +54,10 @@ TEST_F(GameplayViewTest, SinglePlayWaitsAtMostThreeSecondsForAMissingLevelThenSe
   EXPECT_EQ(broker->LevelInformation->LevelId, 4);
   EXPECT_TRUE(broker->LevelInformation->Puzzle);
   EXPECT_TRUE(broker->GetInformation<bool>("levelReady"));
-  const std::vector<IGameElement*> expected = {view->selectedWordView.Get(), view->gameplayActionsManager.Get(),
-                                               view->trackingManager.Get(), view->incenseManager.Get()};
+  const std::vector<IGameElement*> expected = {
+      view->selectedWordView.Get(), view->crosswordView.Get(),   view->lineManager.Get(),
+      view->dragManager.Get(),      view->gameplayActionsManager.Get(), view->trackingManager.Get(),
+      view->wheelManager.Get(),     view->incenseManager.Get(),  view->puzzleHelper.Get()};
   EXPECT_EQ(view->Managers(), expected);
   for (IGameElement* manager : expected) EXPECT_TRUE(manager->ObjectSelf().activeSelf());
   EXPECT_EQ(view->gameplayActionsManager->level, 4);
@@ -73,7 +74,7 @@ TEST_F(GameplayViewTest, BackInEachPhase) {
   Open();
   app.AdvanceTime(1);
   view->OnBackClick();
-  EXPECT_EQ(GameplayNavigation::CurrentScreen(), mainView);
+  EXPECT_TRUE(Current(mainView));
   app.AdvanceTime(5);
   EXPECT_FALSE(broker->LevelInformation);  // the set-up stopped
   EXPECT_FALSE(Contains(EventNames(), "gameClosed"));
@@ -84,7 +85,8 @@ TEST_F(GameplayViewTest, BackInEachPhase) {
   app.AdvanceTime(1);
   ASSERT_TRUE(view->IsLevelLaidOut());
   view->OnBackClick();
-  EXPECT_EQ(GameplayNavigation::CurrentScreen(), mainView);
+  app.AdvanceTime(3);  // the board is swept out first
+  EXPECT_TRUE(Current(mainView));
   EXPECT_TRUE(Contains(EventNames(), "gameClosed"));
   EXPECT_FALSE(view->trackingManager->gameObject().activeSelf());  // closing switched the managers off
 
@@ -93,25 +95,25 @@ TEST_F(GameplayViewTest, BackInEachPhase) {
   app.AdvanceTime(1);
   broker->CompleteTheGame(false, true);
   view->OnBackClick();
-  EXPECT_EQ(GameplayNavigation::CurrentScreen(), view);
+  app.AdvanceTime(2);
+  EXPECT_TRUE(Current(view));  // no second sweep towards the main screen
 
   // The grammar quiz (even after a finished single-play level) always returns to the main screen.
   Bootstrap::GameMode = GameMode::GrammarQuiz;
-  GameplayNavigation::ToScreen(mainView);
+  navigation->ToScreen<MainView>();
   Open();
   app.AdvanceTime(0.1);
   view->OnBackClick();
-  EXPECT_EQ(GameplayNavigation::CurrentScreen(), mainView);
+  EXPECT_TRUE(Current(mainView));
 }
 
 TEST_F(GameplayViewTest, PlayOnTheMainScreenOpensTheStoredLevel) {
   LS::Set(SKe::Level, 2);
   Bootstrap::GameMode = GameMode::GrammarQuiz;
   mainView->OnViewOpen();
-  MenuActionUtility::Play();
+  app.Tap(mainView->playButton->transform().position());
   EXPECT_EQ(Bootstrap::GameMode, GameMode::SinglePlayer);
-  EXPECT_EQ(GameplayNavigation::CurrentScreen(), view);
-  EXPECT_FALSE(mainView->gameObject().activeSelf());
+  EXPECT_TRUE(Current(view));
   app.Step();
   ASSERT_TRUE(broker->LevelInformation);
   EXPECT_EQ(broker->LevelInformation->LevelId, 2);

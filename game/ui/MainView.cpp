@@ -6,6 +6,7 @@
 #include "game/ui/MenuActionUtility.h"
 
 void MainView::OnViewOpen() {
+  GameView::OnViewOpen();
   if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
 }
 

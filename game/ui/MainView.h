@@ -1,12 +1,14 @@
 #pragma once
 // The main screen. In this form it carries the play button, which starts the stored level; the
 // menu's other parts come with the main menu.
+#include <string_view>
+
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/gameplay/GameplayScreen.h"
+#include "game/core/GameView.h"
 
-class MainView : public GameplayScreen {
+class MainView : public GameView<MainView> {
  public:
   MainView() = default;
   MainView(const MainView&) = default;
@@ -15,14 +17,14 @@ class MainView : public GameplayScreen {
   engine::Ref<engine::Button> playButton;
   engine::Ref<engine::Text> levelText;
 
-  std::string ViewId() const override { return "MainView"; }
+  static constexpr std::string_view ViewName = "MainView";
   void OnViewOpen() override;
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
   void VisitRefs(engine::RefVisitor& v) override {
-    GameplayScreen::VisitRefs(v);
+    GameView::VisitRefs(v);
     v(playButton, levelText);
   }
 

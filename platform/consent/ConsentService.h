@@ -27,6 +27,8 @@ class ConsentService {
   virtual void RequestConsentInfoUpdate(ConsentRequestParameters parameters, Callback onUpdated) = 0;
   virtual void LoadAndShowConsentFormIfRequired(Callback onDismissed) = 0;
   virtual ConsentStatus Status() const = 0;
+  // The player's answer to the form: true when accepted; none before an answer.
+  virtual std::optional<bool> Accepted() const = 0;
 };
 
 }  // namespace platform

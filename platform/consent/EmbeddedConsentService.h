@@ -1,8 +1,9 @@
 #pragma once
 // The embedded consent service. Whether a form is due comes from the "consentRequired" setting and
 // from the answer stored in the data folder ("consent.json": once answered, no form again). The form
-// itself is shown by a presenter: the UI toolkit's popup plugs in with SetPresenter; until then (and
-// in headless runs) the default presenter answers at once with the "consentAutoAccept" setting.
+// itself is shown by a presenter: a windowed game plugs in `ConsentFormPopup::Presenter()` with
+// SetPresenter; without one (headless runs) the default presenter answers at once with the
+// "consentAutoAccept" setting.
 // Tests can make the next information update fail.
 //
 // Concurrency: calls from the main thread; the presenter and every callback run on the main thread
@@ -30,7 +31,7 @@ class EmbeddedConsentService final : public ConsentService {
   void FailNextUpdate(ConsentFormError error);
   // The under-age tag of the last information update; the stored answer (none before one).
   bool TaggedUnderAge() const;
-  std::optional<bool> Accepted() const;
+  std::optional<bool> Accepted() const override;
 
  private:
   struct State;

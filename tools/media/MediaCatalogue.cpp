@@ -74,8 +74,8 @@ std::vector<std::string> MediaCatalogue::DatabasePaths() {
 std::vector<std::string> MediaCatalogue::FileStorePaths() {
   std::vector<std::string> paths;
   for (int id : LocationBackgroundIds()) {
-    if (BuiltIn(id)) continue;
-    paths.push_back("BackgroundImages/" + std::to_string(id) + ".jpg");
+    // A built-in picture is never fetched, but no thumbnail is built in: the thumbnail runs fetch it.
+    if (!BuiltIn(id)) paths.push_back("BackgroundImages/" + std::to_string(id) + ".jpg");
     paths.push_back("BackgroundThumbs/" + std::to_string(id) + ".jpg");
   }
   return paths;

@@ -11,8 +11,8 @@ class MediaCatalogue {
   // Remote database nodes whose names are fixed (the levels of each offered set come from its
   // "meta" node).
   static std::vector<std::string> DatabasePaths();
-  // Objects of the remote file store: the picture and thumbnail of every tour and expedition
-  // location that is not built in.
+  // Objects of the remote file store: the thumbnail of every tour and expedition location, and its
+  // picture when that is not built in.
   static std::vector<std::string> FileStorePaths();
   // The background id of every tour location, then of the expedition locations.
   static std::vector<int> LocationBackgroundIds();

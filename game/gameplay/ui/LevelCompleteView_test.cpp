@@ -6,6 +6,8 @@
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/gameplay/ui/BoardFixture_test.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
+#include "game/scene/MainViewBuilder.h"
+#include "game/scene/NavigationSceneBuilder.h"
 #include "game/services/BrillianceScoreService.h"
 #include "game/storage/LSh.h"
 #include "game/ui/MainView.h"
@@ -16,8 +18,11 @@ namespace {
 class LevelCompleteViewTest : public BoardFixture {
  protected:
   LevelCompleteViewTest() {
-    mainView = engine::GameObject::Create("MainView")->AddComponent<MainView>();
-    popup = LevelCompleteViewBuilder::Build(engine::GameObject::Create("Popups"));
+    engine::GameObject* canvas = NavigationSceneBuilder::BuildCanvas();
+    const NavigationSceneBuilder::Built roots = NavigationSceneBuilder::Build(*canvas);
+    mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
+    popup = LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+    roots.navigation->Initialize(roots.Roots());
   }
   MainView* mainView = nullptr;
   LevelCompleteView* popup = nullptr;

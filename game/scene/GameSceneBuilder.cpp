@@ -1,0 +1,55 @@
+#include "game/scene/GameSceneBuilder.h"
+
+#include "engine/render/RenderContext.h"
+#include "engine/scene/GameObject.h"
+#include "game/config/ABTestService.h"
+#include "game/content/LevelServer.h"
+#include "game/core/Worker.h"
+#include "game/economy/ShopService.h"
+#include "game/economy/Wallet.h"
+#include "game/gameplay/SinglePlayerBroker.h"
+#include "game/localisation/LanguageChangeService.h"
+#include "game/localisation/TextLocalisation.h"
+#include "game/scene/GameLoaderBuilder.h"
+#include "game/scene/GameplaySceneBuilder.h"
+#include "game/scene/LanguagePopupBuilder.h"
+#include "game/scene/NavigationSceneBuilder.h"
+#include "game/services/AuthenticationService.h"
+
+namespace {
+
+template <class T>
+T* Service(const char* name, engine::GameObject* parent) {
+  return engine::GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+}  // namespace
+
+GameLoader* GameSceneBuilder::Build() {
+  TextLocalisation::Install();
+  engine::RenderContext::SetClearColor(engine::Color::FromRgb(0x8EC5F2));
+
+  // The screens, the navigator, the sound service and the level state.
+  const GameplaySceneBuilder::Built game = GameplaySceneBuilder::Build();
+  engine::GameObject* services = game.broker->gameObject().parent();
+  Service<Worker>("Worker", services);
+  Service<ABTestService>("ABTestService", services);
+  Service<ShopService>("ShopService", services);
+  Service<Wallet>("Wallet", services);
+  Service<AuthenticationService>("AuthenticationService", services);
+  Service<LevelServer>("LevelServer", services);
+  Service<LanguageChangeService>("LanguageChangeService", services);
+
+  // The loading screen lies over the background picture and under the navigator's roots.
+  GameLoader* loader = GameLoaderBuilder::Build(*game.canvas, *services, {}, nullptr);
+  if (engine::GameObject* screen = game.canvas->Find("LoadingScreen")) screen->SetSiblingIndex(1);
+  const NavigationSceneBuilder::Built& roots = game.roots;
+  LanguagePopupBuilder::Build(roots.popupsContainer->gameObject());
+
+  loader->popupsContainer = roots.popupsContainer;
+  loader->gameViewsContainer = roots.gameViewsContainer;
+  loader->screensContainer = roots.screensContainer;
+  loader->popupsContainer2 = roots.popupsContainer2;
+  loader->gameObject().SetActive(true);
+  return loader;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Scene data of the game's screens as far as they exist: the services (the bootstrap, the sound
+// service tagged "AudioManager", the single-play broker), the navigator's canvas over the current
+// location's picture, the main screen, the gameplay screen and the level-complete popup, registered
+// with the navigator.
+// Nothing is opened: the caller goes to its first screen.
+#include "game/scene/NavigationSceneBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/UINavigation.h"
+#include "game/gameplay/GameplayView.h"
+#include "game/gameplay/SinglePlayerBroker.h"
+#include "game/ui/MainView.h"
+
+class GameplaySceneBuilder {
+ public:
+  struct Built {
+    UINavigation* navigation = nullptr;
+    SinglePlayerBroker* broker = nullptr;
+    MainView* mainView = nullptr;
+    GameplayView* gameplayView = nullptr;
+    engine::GameObject* canvas = nullptr;
+    // The navigator's four roots and the loading overlay.
+    NavigationSceneBuilder::Built roots;
+  };
+
+  static Built Build();
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Small layout and drawing helpers the game's scene builders share: anchored rectangles, rounded
+// shapes and labels.
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/render/TextLayout.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Vector2.h"
+#include "engine/ui/Shape.h"
+#include "engine/ui/Text.h"
+
+namespace SceneParts {
+
+// A child filling its parent, `inset` units in from every edge.
+engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, float inset = 0.0f);
+// A child of a fixed size whose top edge is `top` units below the parent's top, `x` right of centre.
+engine::GameObject* Top(const std::string& name, engine::GameObject* parent, float top, engine::Vector2 size, float x = 0.0f);
+// A child of a fixed size centred `position` away from the parent's centre.
+engine::GameObject* Centre(const std::string& name, engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size);
+
+// A rounded rectangle (flat colour) on the object; it takes no touches unless `touchable`.
+engine::Shape* Rounded(engine::GameObject* object, engine::Color color, float radius, bool touchable = false);
+// The same with a vertical gradient from `bottom` to `top`.
+engine::Shape* Gradient(engine::GameObject* object, engine::Color bottom, engine::Color top, float radius, bool touchable = false);
+// A label filling the object; it takes no touches.
+engine::Text* Label(engine::GameObject* object, const std::string& text, float size, engine::Color color,
+                    engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter, bool bold = false);
+
+}  // namespace SceneParts

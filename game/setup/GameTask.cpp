@@ -1,0 +1,3 @@
+#include "game/setup/GameTask.h"
+
+engine::Routine GameTask::RunRoutine() { co_return; }

@@ -1,0 +1,10 @@
+#include "game/setup/InitializeApplicationState.h"
+
+#include "game/setup/AS.h"
+#include "game/storage/LS.h"
+#include "game/storage/SKe.h"
+
+engine::Task<GameTaskResult> InitializeApplicationState::Run() {
+  AS::Language = LS::Get(SKe::Language);
+  return engine::Task<GameTaskResult>::FromResult(GameTaskResult::Success);
+}
