@@ -16,6 +16,7 @@ void BuildGameplayScene() {
   WorldTourData::Configure();
   engine::FontAsset::SetDefault(GameFonts::Main());
   AS::Language = LSh::Language();
+  AS::HasGameLoaded = true;
   engine::RenderContext::SetClearColor(engine::Color::FromRgb(0x12324F));
 
   const GameplaySceneBuilder::Built built = GameplaySceneBuilder::Build();

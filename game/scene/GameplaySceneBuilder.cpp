@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shape.h"
+#include "game/content/AllWordsService.h"
 #include "game/content/WorldTourData.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
@@ -52,6 +53,8 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   AudioService* audio = AudioServiceBuilder::Build(services);
   audio->gameObject().SetTag("AudioManager");
   built.broker = GameObject::Create("SinglePlayerBroker", services)->AddComponent<SinglePlayerBroker>();
+  // The word list the judge asks; it loads once the game has loaded.
+  GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
 
   built.canvas = NavigationSceneBuilder::BuildCanvas();
   const NavigationSceneBuilder::Built roots = NavigationSceneBuilder::Build(*built.canvas);

@@ -97,6 +97,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   SelectedWordView* preview = SelectedWordViewBuilder::Build(safeArea, Vector2{0, kWheelCentreY + 420});
   view->selectedWordView = preview;
   view->hypeMessageView = SelectedWordViewBuilder::BuildHype(safeArea, Vector2{0, kWheelCentreY + 560});
+  preview->hypeMessageView = view->hypeMessageView.Get();
   view->toasMessageView = SelectedWordViewBuilder::BuildToast(safeArea);
 
   GameObject* plate = Box("WheelPlate", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{720, 720});

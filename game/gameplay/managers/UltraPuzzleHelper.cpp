@@ -8,10 +8,7 @@
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/ui/CrosswordBoxView.h"
 #include "game/gameplay/ui/CrosswordView.h"
-#if __has_include("game/gameplay/ui/WheelView.h")
 #include "game/gameplay/ui/WheelView.h"
-#define BOARD_HAS_WHEEL 1
-#endif
 
 namespace {
 
@@ -31,15 +28,7 @@ void UltraPuzzleHelper::Configure() {
   const std::optional<std::string> next = puzzle->NextUnsolvedWordKeyUltra();
   if (!next) return;
 
-#ifdef BOARD_HAS_WHEEL
   WheelView* wheel = WheelView::FindInstance();
-#else
-  struct NoWheel {
-    std::vector<int> letterViews;
-    void Transition(const std::string&) {}
-  };
-  NoWheel* wheel = nullptr;
-#endif
   for (const std::string& root : puzzle->UltraLevel->RootWords) {
     if (LetterCount(root) != next->size()) continue;
     const std::size_t wheelCount = wheel ? wheel->letterViews.size() : puzzle->Letters.size();
