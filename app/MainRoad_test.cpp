@@ -1,0 +1,180 @@
+// The main road of the game, end to end: a fresh data folder in English, levels 1 to 3 spelled on
+// the wheel by drags through the automation driver (words taken from the dictionary for each slot),
+// each level's popup and the way back to the main screen; then the stored level, the brilliance
+// total, and a restart that resumes a half-solved level 4 with its cells.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/AutomationDriver.h"
+#include "app/GameplayScene.h"
+#include "engine/core/PreferenceStore.h"
+#include "engine/core/SqlitePreferenceStore.h"
+#include "engine/scene/Scene.h"
+#include "engine/testing/HeadlessApp.h"
+#include "game/content/AllWordsService.h"
+#include "game/content/LetterText.h"
+#include "game/core/UINavigation.h"
+#include "game/gameplay/Bootstrap.h"
+#include "game/gameplay/SinglePlayerBroker.h"
+#include "game/gameplay/ui/CrosswordBoxView.h"
+#include "game/gameplay/ui/LevelCompleteView.h"
+#include "game/gameplay/ui/WheelLetterView.h"
+#include "game/services/BrillianceScoreService.h"
+#include "game/storage/LS.h"
+#include "game/storage/LSh.h"
+#include "game/storage/SKe.h"
+
+namespace lorvane {
+namespace {
+
+// One run of the game on the data folder's store: the app, the renderer and the game's scene.
+class GameRun {
+ public:
+  explicit GameRun(const std::filesystem::path& store) {
+    engine::SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(store));
+    LS::Set(SKe::Language, Language::EN);
+    BuildGameplayScene();
+    Run("frames 5");
+  }
+
+  int Run(const std::string& script) {
+    AutomationDriver driver(app.engine(), app.clock(), app.dataPath() / "shots");
+    std::istringstream in(script);
+    return driver.Run(in);
+  }
+
+  std::string Screen() const {
+    auto* navigation = engine::FindObjectOfType<UINavigation>();
+    return navigation && navigation->CurrentScreen() ? navigation->CurrentScreen()->ViewId() : "";
+  }
+
+  SinglePlayerBroker* Broker() const { return engine::FindObjectOfType<SinglePlayerBroker>(); }
+
+  // Drags over the wheel letters that spell the word, in order; false when the wheel lacks one.
+  bool Spell(const std::string& word) {
+    std::vector<WheelLetterView*> taken;
+    std::ostringstream drag;
+    drag << "drag";
+    for (char32_t letter : LetterText::ToCodePoints(word)) {
+      WheelLetterView* hit = nullptr;
+      for (const auto& ref : Broker()->WheelLetters) {
+        WheelLetterView* view = ref.Get();
+        if (view && view->Letter == letter && std::find(taken.begin(), taken.end(), view) == taken.end()) {
+          hit = view;
+          break;
+        }
+      }
+      if (!hit) {
+        std::string shown;
+        for (const auto& ref : Broker()->WheelLetters)
+          if (ref) shown += LetterText::ToUtf8(ref->Letter);
+        ADD_FAILURE() << "the wheel shows " << shown << ", not the letters of " << word;
+        return false;
+      }
+      taken.push_back(hit);
+      const engine::Vector2 at = hit->transform().position();
+      // Twice, so the finger rests on the letter for a frame.
+      drag << " " << at.x << " " << at.y << " " << at.x << " " << at.y;
+    }
+    drag << " --seconds 0.8";
+    return Run(drag.str() + "\nwait 1.2") == 0;
+  }
+
+  // A dictionary word for the next slot, with the letters of the level's root word of its length,
+  // not used in the level yet.
+  std::string WordForNextSlot() const {
+    const auto puzzle = Broker()->LevelInformation->Puzzle;
+    const auto next = puzzle->NextUnsolvedWordKeyUltra();
+    if (!next) return "";
+    const auto* words = AllWordsService::Instance();
+    for (const std::string& root : puzzle->UltraLevel->RootWords) {
+      if (LetterText::ToCodePoints(root).size() != next->size()) continue;
+      for (const std::string& word : words->GetWords(root).value_or(std::vector<std::string>{})) {
+        const auto& used = puzzle->UltraLevel->SolvedWords;
+        if (std::find(used.begin(), used.end(), word) == used.end()) return word;
+      }
+    }
+    return "";
+  }
+
+  int PlacedCells() const {
+    int placed = 0;
+    for (const auto& box : Broker()->CrosswordBoxViews) placed += box && box->IsPlaced ? 1 : 0;
+    return placed;
+  }
+
+  engine::testing::HeadlessApp app;
+};
+
+TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto store = folder / "preferences.sqlite";
+
+  int brilliance = 0;
+  {
+    GameRun game(store);
+    ASSERT_EQ(game.Screen(), "MainView");
+    ASSERT_EQ(LSh::CurrentLevel(), 1);
+    for (int level = 1; level <= 3; ++level) {
+      SCOPED_TRACE("level " + std::to_string(level));
+      ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button
+      ASSERT_EQ(game.Screen(), "GameplayView");
+      const auto puzzle = game.Broker()->LevelInformation->Puzzle;
+      ASSERT_EQ(game.Broker()->LevelInformation->LevelId, level);
+      brilliance += puzzle->UltraLevel->Structure->MaxWordLength;
+      for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
+        const std::string word = game.WordForNextSlot();
+        ASSERT_FALSE(word.empty());
+        ASSERT_TRUE(game.Spell(word)) << word;
+      }
+      ASSERT_TRUE(Bootstrap::IsLevelFinished);
+      ASSERT_TRUE(puzzle->IsPuzzleCompleted());
+      // The board is swept out and the level-complete popup opens over the board.
+      auto* popup = engine::FindObjectOfType<LevelCompleteView>(true);
+      ASSERT_TRUE(popup);
+      game.Run("wait 1");
+      EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+      EXPECT_EQ(LSh::CurrentLevel(), level + 1);
+      game.Run("wait 7");
+      EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+      EXPECT_EQ(game.Screen(), "MainView");
+    }
+    EXPECT_EQ(LSh::CurrentLevel(), 4);
+    EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+
+    // Level 4, half solved: its first slot, then back to the main screen.
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+    ASSERT_EQ(game.Broker()->LevelInformation->LevelId, 4);
+    const std::string word = game.WordForNextSlot();
+    ASSERT_TRUE(game.Spell(word));
+    ASSERT_GT(game.PlacedCells(), 0);
+    game.Run("key back\nwait 2");
+    EXPECT_EQ(game.Screen(), "MainView");
+    engine::Preferences().Save();
+  }
+
+  // A restart on the same data folder resumes level 4 with its solved cells.
+  {
+    GameRun game(store);
+    EXPECT_EQ(LSh::CurrentLevel(), 4);
+    EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+    ASSERT_EQ(game.Screen(), "GameplayView");
+    const auto puzzle = game.Broker()->LevelInformation->Puzzle;
+    EXPECT_EQ(puzzle->UltraLevel->SolvedWords.size(), 1u);
+    EXPECT_GT(game.PlacedCells(), 0);
+    EXPECT_EQ(game.PlacedCells(), static_cast<int>(puzzle->SolvedPositions.size()));
+    EXPECT_FALSE(puzzle->IsPuzzleCompleted());
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace lorvane
