@@ -14,8 +14,8 @@ namespace {
 void BM_LandscapeRender(benchmark::State& state) {
   std::uint64_t seed = 1;
   for (auto _ : state) {
-    const LandscapeSpec spec = Landscape::FromDescription("Sunset over the lake with mountains and trees", seed++);
-    benchmark::DoNotOptimize(Landscape::Render(spec, ArtBuild::kWidth, ArtBuild::kHeight));
+    const LandscapeRecipe recipe = Landscape::FromDescription("Sunset over the lake with mountains and trees", seed++);
+    benchmark::DoNotOptimize(Landscape::Render(recipe, ArtBuild::kWidth, ArtBuild::kHeight));
   }
 }
 BENCHMARK(BM_LandscapeRender)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 #include "engine/core/Task.h"
 #include "platform/database/DataSnapshot.h"
 #include "platform/database/DbPath.h"
-#include "platform/database/QuerySpec.h"
+#include "platform/database/QueryShape.h"
 
 #include <nlohmann/json.hpp>
 
@@ -22,7 +22,7 @@ class DatabaseQuery {
   using json = nlohmann::json;
 
   DatabaseQuery() = default;
-  DatabaseQuery(std::shared_ptr<RemoteDatabase> database, DbPath path, QuerySpec spec = {});
+  DatabaseQuery(std::shared_ptr<RemoteDatabase> database, DbPath path, QueryShape shape = {});
 
   // Throws DatabaseError (InvalidPath) for an invalid child path.
   DatabaseQuery OrderByChild(std::string_view childPath) const;
@@ -37,13 +37,13 @@ class DatabaseQuery {
   engine::Task<DataSnapshot> GetValueAsync() const;
 
   const DbPath& PathKeys() const { return path_; }
-  const QuerySpec& Spec() const { return spec_; }
+  const QueryShape& Shape() const { return shape_; }
 
  protected:
   RemoteDatabase& Database() const;
   std::shared_ptr<RemoteDatabase> database_;
   DbPath path_;
-  QuerySpec spec_;
+  QueryShape shape_;
 };
 
 }  // namespace platform

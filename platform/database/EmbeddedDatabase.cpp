@@ -42,16 +42,16 @@ CallTiming EmbeddedDatabase::Timing() const {
   return options_.timing;
 }
 
-engine::Task<DataSnapshot> EmbeddedDatabase::Read(DbPath path, QuerySpec spec) {
+engine::Task<DataSnapshot> EmbeddedDatabase::Read(DbPath path, QueryShape shape) {
   std::string uid = options_.currentUid();
   return RemoteCall<DataSnapshot>(
       *options_.dispatcher, *options_.faults, Timing(), MakeError,
-      [server = options_.server, path = std::move(path), spec = std::move(spec), uid = std::move(uid)] {
+      [server = options_.server, path = std::move(path), shape = std::move(shape), uid = std::move(uid)] {
         std::string key = path.empty() ? std::string() : path.back();
-        if (spec.IsPlainRead()) {
+        if (shape.IsPlainRead()) {
           return DataSnapshot(std::move(key), std::make_shared<const json>(server->Read(path, uid)));
         }
-        auto selected = server->Query(path, spec, uid);
+        auto selected = server->Query(path, shape, uid);
         auto node = std::make_shared<json>(json::object());
         auto order = std::make_shared<std::vector<std::string>>();
         for (auto& [childKey, value] : selected) {

@@ -33,7 +33,7 @@ class EmbeddedDatabase final : public RemoteDatabase {
 
   static std::shared_ptr<EmbeddedDatabase> Create(Options options);
 
-  engine::Task<DataSnapshot> Read(DbPath path, QuerySpec spec) override;
+  engine::Task<DataSnapshot> Read(DbPath path, QueryShape shape) override;
   engine::Task<void> Write(Writes writes) override;
   std::string NewPushKey() override;
   void SetKeepSynced(const DbPath& path, bool keepSynced) override;

@@ -12,7 +12,7 @@
 #include "engine/core/Task.h"
 #include "platform/database/DataSnapshot.h"
 #include "platform/database/DbPath.h"
-#include "platform/database/QuerySpec.h"
+#include "platform/database/QueryShape.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +42,7 @@ class RemoteDatabase : public std::enable_shared_from_this<RemoteDatabase> {
   static json ServerTimestamp();
 
   // The operations the references and queries use.
-  virtual engine::Task<DataSnapshot> Read(DbPath path, QuerySpec spec) = 0;
+  virtual engine::Task<DataSnapshot> Read(DbPath path, QueryShape shape) = 0;
   // All writes of one call are applied together or not at all; a null value removes.
   virtual engine::Task<void> Write(Writes writes) = 0;
   virtual std::string NewPushKey() = 0;

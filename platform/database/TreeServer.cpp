@@ -88,7 +88,7 @@ json TreeServer::Read(const DbPath& path, std::string_view uid) {
   return node ? *node : json();
 }
 
-std::vector<std::pair<std::string, json>> TreeServer::Query(const DbPath& path, const QuerySpec& spec,
+std::vector<std::pair<std::string, json>> TreeServer::Query(const DbPath& path, const QueryShape& shape,
                                                             std::string_view uid) {
   if (!DatabaseRules::CanRead(path, uid)) throw DatabaseError::PermissionDenied();
   std::lock_guard guard(mutex_);
@@ -96,7 +96,7 @@ std::vector<std::pair<std::string, json>> TreeServer::Query(const DbPath& path, 
   Refresh(path[0]);
   std::vector<std::pair<std::string, json>> out;
   if (const json* node = store_.Find(path)) {
-    for (auto& [key, value] : TreeStore::RunQuery(*node, spec)) out.emplace_back(key, *value);
+    for (auto& [key, value] : TreeStore::RunQuery(*node, shape)) out.emplace_back(key, *value);
   }
   return out;
 }

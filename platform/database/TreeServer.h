@@ -13,7 +13,7 @@
 // Concurrency: every member may be called from any thread; a mutex and the folder's lock file
 // serialise the calls, and each write is on disk before the call returns.
 #include "platform/database/DbPath.h"
-#include "platform/database/QuerySpec.h"
+#include "platform/database/QueryShape.h"
 #include "platform/database/TreeStore.h"
 #include "platform/core/FileUtil.h"
 
@@ -38,7 +38,7 @@ class TreeServer {
   // The stored node (null when missing), in stored form (TreeStore::Render gives the client view).
   json Read(const DbPath& path, std::string_view uid);
   // The children the query selects, in query order.
-  std::vector<std::pair<std::string, json>> Query(const DbPath& path, const QuerySpec& spec, std::string_view uid);
+  std::vector<std::pair<std::string, json>> Query(const DbPath& path, const QueryShape& shape, std::string_view uid);
   // Applies every write or none: each (path, client value) is checked, then all are stored and saved.
   // A null value removes. `nowMs` resolves server timestamps.
   void Write(const std::vector<std::pair<DbPath, json>>& writes, std::string_view uid, std::int64_t nowMs);

@@ -139,12 +139,12 @@ TEST_F(TreeServerTest, OrderedQueries) {
 
   struct Case {
     const char* name;
-    QuerySpec spec;
+    QueryShape shape;
     std::vector<std::string> keys;
   };
   auto byPoints = [] {
-    QuerySpec s;
-    s.orderBy = QuerySpec::OrderBy::Child;
+    QueryShape s;
+    s.orderBy = QueryShape::OrderBy::Child;
     s.childPath = {"Points"};
     return s;
   };
@@ -168,12 +168,12 @@ TEST_F(TreeServerTest, OrderedQueries) {
     cases.push_back({"equal", s, {"p3", "p4"}});
   }
   {
-    QuerySpec s;
+    QueryShape s;
     s.startAt = "p3";
     s.limitToFirst = 2;
     cases.push_back({"by key", s, {"p3", "p4"}});
   }
-  for (const auto& c : cases) EXPECT_EQ(Keys(server.Query(ParsePath("board"), c.spec, uid)), c.keys) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(Keys(server.Query(ParsePath("board"), c.shape, uid)), c.keys) << c.name;
 }
 
 TEST_F(TreeServerTest, RulesTable) {

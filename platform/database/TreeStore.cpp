@@ -124,16 +124,16 @@ const json& NullJson() {
   return kNull;
 }
 
-const json& OrderValue(const QuerySpec& spec, const std::string& key, const json& child, json& keyHolder) {
-  switch (spec.orderBy) {
-    case QuerySpec::OrderBy::Key:
+const json& OrderValue(const QueryShape& shape, const std::string& key, const json& child, json& keyHolder) {
+  switch (shape.orderBy) {
+    case QueryShape::OrderBy::Key:
       keyHolder = key;
       return keyHolder;
-    case QuerySpec::OrderBy::Value:
+    case QueryShape::OrderBy::Value:
       return child;
-    case QuerySpec::OrderBy::Child: {
+    case QueryShape::OrderBy::Child: {
       const json* node = &child;
-      for (const auto& k : spec.childPath) {
+      for (const auto& k : shape.childPath) {
         if (!node->is_object()) return NullJson();
         auto it = node->find(k);
         if (it == node->end()) return NullJson();
@@ -145,8 +145,8 @@ const json& OrderValue(const QuerySpec& spec, const std::string& key, const json
   return NullJson();
 }
 
-int CompareForQuery(const QuerySpec& spec, const json& a, const json& b) {
-  if (spec.orderBy == QuerySpec::OrderBy::Key && a.is_string() && b.is_string()) {
+int CompareForQuery(const QueryShape& shape, const json& a, const json& b) {
+  if (shape.orderBy == QueryShape::OrderBy::Key && a.is_string() && b.is_string()) {
     const auto& x = a.get_ref<const std::string&>();
     const auto& y = b.get_ref<const std::string&>();
     if (x == y) return 0;
@@ -157,7 +157,7 @@ int CompareForQuery(const QuerySpec& spec, const json& a, const json& b) {
 
 }  // namespace
 
-std::vector<std::pair<std::string, const json*>> TreeStore::RunQuery(const json& node, const QuerySpec& spec) {
+std::vector<std::pair<std::string, const json*>> TreeStore::RunQuery(const json& node, const QueryShape& shape) {
   struct Entry {
     std::string key;
     const json* value;
@@ -166,21 +166,21 @@ std::vector<std::pair<std::string, const json*>> TreeStore::RunQuery(const json&
   std::vector<Entry> entries;
   for (auto& [key, child] : OrderedChildren(node)) {
     json holder;
-    json order = OrderValue(spec, key, *child, holder);
-    if (spec.equalTo && CompareForQuery(spec, order, *spec.equalTo) != 0) continue;
-    if (spec.startAt && CompareForQuery(spec, order, *spec.startAt) < 0) continue;
-    if (spec.endAt && CompareForQuery(spec, order, *spec.endAt) > 0) continue;
+    json order = OrderValue(shape, key, *child, holder);
+    if (shape.equalTo && CompareForQuery(shape, order, *shape.equalTo) != 0) continue;
+    if (shape.startAt && CompareForQuery(shape, order, *shape.startAt) < 0) continue;
+    if (shape.endAt && CompareForQuery(shape, order, *shape.endAt) > 0) continue;
     entries.push_back({key, child, std::move(order)});
   }
   // OrderedChildren already gives the key order, so a stable sort by value breaks ties by key.
   std::stable_sort(entries.begin(), entries.end(),
-                   [&](const Entry& a, const Entry& b) { return CompareForQuery(spec, a.order, b.order) < 0; });
+                   [&](const Entry& a, const Entry& b) { return CompareForQuery(shape, a.order, b.order) < 0; });
   std::size_t first = 0, last = entries.size();
-  if (spec.limitToFirst && static_cast<std::size_t>(std::max(0, *spec.limitToFirst)) < last) {
-    last = static_cast<std::size_t>(std::max(0, *spec.limitToFirst));
+  if (shape.limitToFirst && static_cast<std::size_t>(std::max(0, *shape.limitToFirst)) < last) {
+    last = static_cast<std::size_t>(std::max(0, *shape.limitToFirst));
   }
-  if (spec.limitToLast && static_cast<std::size_t>(std::max(0, *spec.limitToLast)) < last - first) {
-    first = last - static_cast<std::size_t>(std::max(0, *spec.limitToLast));
+  if (shape.limitToLast && static_cast<std::size_t>(std::max(0, *shape.limitToLast)) < last - first) {
+    first = last - static_cast<std::size_t>(std::max(0, *shape.limitToLast));
   }
   std::vector<std::pair<std::string, const json*>> out;
   for (std::size_t i = first; i < last; ++i) out.emplace_back(std::move(entries[i].key), entries[i].value);

@@ -5,7 +5,7 @@
 // null or an empty object removes a node, and removing the last child removes the emptied parents.
 // Not thread-safe: the tree server guards its store with its lock.
 #include "platform/database/DbPath.h"
-#include "platform/database/QuerySpec.h"
+#include "platform/database/QueryShape.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +39,7 @@ class TreeStore {
   // Children of a stored object in the database's child order (see ChildOrder.h); none for a leaf.
   static std::vector<std::pair<std::string, const json*>> OrderedChildren(const json& node);
   // The children of `node` that the query selects, in query order.
-  static std::vector<std::pair<std::string, const json*>> RunQuery(const json& node, const QuerySpec& spec);
+  static std::vector<std::pair<std::string, const json*>> RunQuery(const json& node, const QueryShape& shape);
 
   static json ServerTimestamp() { return json{{".sv", "timestamp"}}; }
 

@@ -175,11 +175,11 @@ void HazeBand(Raster& r, float y, float half, const Rgba& c, float strength) {
 
 }  // namespace
 
-LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint64_t seed) {
+LandscapeRecipe Landscape::FromDescription(std::string_view description, std::uint64_t seed) {
   std::string text(description);
   for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   ArtRandom rnd(seed * 31 + 7);
-  LandscapeSpec s;
+  LandscapeRecipe s;
   s.seed = seed;
   s.tint = rnd.Next();
 
@@ -242,16 +242,16 @@ LandscapeSpec Landscape::FromDescription(std::string_view description, std::uint
   return s;
 }
 
-Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
+Raster Landscape::Render(const LandscapeRecipe& recipe, int width, int height) {
   const float W = static_cast<float>(width), H = static_cast<float>(height), u = W / 1080.f;
-  ArtRandom rnd(spec.seed * 0x51ED27u + 3);
-  Palette P = PaletteOf(spec.mood);
+  ArtRandom rnd(recipe.seed * 0x51ED27u + 3);
+  Palette P = PaletteOf(recipe.mood);
   const bool night = P.moon;
   // The location's own accent: a hue pulled lightly into the land and trees.
-  const Rgba accent = Hsv(spec.tint, 0.45f, night ? 0.35f : 0.7f);
+  const Rgba accent = Hsv(recipe.tint, 0.45f, night ? 0.35f : 0.7f);
   for (Rgba* c : {&P.mid1, &P.mid2, &P.nearTop, &P.nearLow, &P.far}) *c = Mix(*c, accent, 0.1f);
 
-  const float horizon = H * (spec.water != Water::None ? 0.55f : 0.6f) + H * rnd.Range(-0.025f, 0.025f);
+  const float horizon = H * (recipe.water != Water::None ? 0.55f : 0.6f) + H * rnd.Range(-0.025f, 0.025f);
   Raster r(width, height);
 
   // Sky.
@@ -267,16 +267,16 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
       r.Circle(x, y, rad, Rgba{1, 1, 0.95f, rnd.Range(0.35f, 1.f) * (1.f - y / horizon * 0.6f)}, 1.2f);
     }
   }
-  if (spec.mood == SkyMood::Aurora) {
+  if (recipe.mood == SkyMood::Aurora) {
     const Rgba greens[] = {Rgba::Hex(0x55f0b0), Rgba::Hex(0x7ad0ff), Rgba::Hex(0x9a7cff)};
     for (int band = 0; band < 2; ++band) {
       const float base = H * rnd.Range(0.2f, 0.32f), amp = H * rnd.Range(0.03f, 0.06f);
       const float freq = rnd.Range(1.5f, 3.f) / W * 6.28f, phase = rnd.Range(0, 6.28f);
       const Rgba c = greens[band];
       for (int x = 0; x < width; ++x) {
-        const float cy = base + amp * std::sin(x * freq + phase) + H * 0.02f * Fractal1(x / (W * 0.08f), spec.seed + band, 3);
-        const float len = H * (0.1f + 0.07f * (0.5f + 0.5f * Noise1(x / (W * 0.05f), spec.seed * 3 + band)));
-        const float bright = 0.5f + 0.5f * Noise1(x / (W * 0.02f), spec.seed * 5 + band);
+        const float cy = base + amp * std::sin(x * freq + phase) + H * 0.02f * Fractal1(x / (W * 0.08f), recipe.seed + band, 3);
+        const float len = H * (0.1f + 0.07f * (0.5f + 0.5f * Noise1(x / (W * 0.05f), recipe.seed * 3 + band)));
+        const float bright = 0.5f + 0.5f * Noise1(x / (W * 0.02f), recipe.seed * 5 + band);
         for (int y = std::max(0, static_cast<int>(cy - len)); y < std::min(height, static_cast<int>(cy + H * 0.012f)); ++y) {
           const float t = (y - (cy - len)) / len;
           const float a = (t <= 1.f ? t * t : std::max(0.f, 1.f - (y - cy) / (H * 0.012f))) * 0.5f * bright;
@@ -289,17 +289,17 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
   // Sun or moon.
   const float sunX = W * rnd.Range(0.22f, 0.78f);
   float sunY;
-  switch (spec.mood) {
+  switch (recipe.mood) {
     case SkyMood::Sunset: sunY = horizon - H * rnd.Range(0.03f, 0.07f); break;
     case SkyMood::Dawn: sunY = horizon - H * rnd.Range(0.06f, 0.11f); break;
     case SkyMood::Dusk: sunY = horizon - H * rnd.Range(0.1f, 0.16f); break;
     case SkyMood::Mist: sunY = H * rnd.Range(0.22f, 0.32f); break;
     default: sunY = H * rnd.Range(0.1f, 0.2f); break;
   }
-  const float sunR = W * (spec.mood == SkyMood::Sunset ? 0.11f : (night ? 0.06f : 0.075f));
+  const float sunR = W * (recipe.mood == SkyMood::Sunset ? 0.11f : (night ? 0.06f : 0.075f));
   r.Glow(sunX, sunY, sunR * 7.f, P.glow.WithAlpha(night ? 0.18f : 0.4f), true);
   r.Glow(sunX, sunY, sunR * 2.4f, P.glow.WithAlpha(night ? 0.25f : 0.55f), true);
-  r.Circle(sunX, sunY, sunR, P.sun.WithAlpha(spec.mood == SkyMood::Mist ? 0.8f : 1.f), 2.f * u);
+  r.Circle(sunX, sunY, sunR, P.sun.WithAlpha(recipe.mood == SkyMood::Mist ? 0.8f : 1.f), 2.f * u);
   if (night) {
     for (int i = 0; i < 4; ++i)
       r.Circle(sunX + sunR * rnd.Range(-0.5f, 0.5f), sunY + sunR * rnd.Range(-0.5f, 0.5f), sunR * rnd.Range(0.1f, 0.22f),
@@ -307,8 +307,8 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
   }
 
   // Clouds.
-  if (spec.clouds) {
-    const int n = spec.mood == SkyMood::Mist ? 5 : 2 + rnd.Below(3);
+  if (recipe.clouds) {
+    const int n = recipe.mood == SkyMood::Mist ? 5 : 2 + rnd.Below(3);
     const Rgba c = night ? P.cloud.WithAlpha(0.35f) : P.cloud.WithAlpha(0.92f);
     for (int i = 0; i < n; ++i) {
       const float cw = W * rnd.Range(0.26f, 0.46f);
@@ -322,7 +322,7 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
   };
 
   // Mountains: two ranges, the far one hazier; snow on the high peaks.
-  if (spec.mountains) {
+  if (recipe.mountains) {
     for (int layer = 0; layer < 2; ++layer) {
       struct Peak { float x, h, slope; };
       std::vector<Peak> peaks;
@@ -330,7 +330,7 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
       for (int i = 0; i < count; ++i)
         peaks.push_back({W * (rnd.Range(-0.1f, 1.1f)), H * (layer == 0 ? rnd.Range(0.1f, 0.24f) : rnd.Range(0.05f, 0.13f)),
                          rnd.Range(0.75f, 1.35f) * (layer == 0 ? 1.f : 0.8f)});
-      const std::uint64_t ns = spec.seed * 17 + layer;
+      const std::uint64_t ns = recipe.seed * 17 + layer;
       std::vector<float> ridge(width);
       std::vector<int> owner(width, 0);  // the peak whose flank each column belongs to
       for (int x = 0; x < width; ++x) {
@@ -348,9 +348,9 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
       });
       const Rgba body = layer == 0 ? Mix(P.far, P.skyLow, 0.3f) : Mix(P.far, P.mid1, 0.35f);
       const Rgba low = Mix(body, P.skyLow, layer == 0 ? 0.35f : 0.15f);
-      const bool snow = spec.mood == SkyMood::Snow || (spec.mood != SkyMood::Desert && layer == 0 && (spec.seed % 3 != 0));
+      const bool snow = recipe.mood == SkyMood::Snow || (recipe.mood != SkyMood::Desert && layer == 0 && (recipe.seed % 3 != 0));
       const float snowLine = horizon - H * 0.1f;
-      const Rgba snowColour = night ? Rgba::Hex(0x8fa2cc) : (spec.mood == SkyMood::Sunset ? Rgba::Hex(0xffc8b0) : Rgba::Hex(0xf6fbff));
+      const Rgba snowColour = night ? Rgba::Hex(0x8fa2cc) : (recipe.mood == SkyMood::Sunset ? Rgba::Hex(0xffc8b0) : Rgba::Hex(0xf6fbff));
       // The sunlit flank is the one facing the sun.
       FillColumns(r, tops, horizon + H * 0.05f, [&](int x, float y, float depth) {
         // Shaded by height, not by depth below each column's own top, so the rough ridge leaves
@@ -376,12 +376,12 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
   }
 
   // A soft haze where land meets sky.
-  HazeBand(r, horizon, H * 0.05f, P.haze, spec.mood == SkyMood::Mist ? 0.7f : 0.35f);
+  HazeBand(r, horizon, H * 0.05f, P.haze, recipe.mood == SkyMood::Mist ? 0.7f : 0.35f);
 
   float landTop = horizon;
-  if (spec.water != Water::None) {
+  if (recipe.water != Water::None) {
     // Far shore, then the water with the sun's reflection and a few glints.
-    fillTops([&](float x) { return horizon - H * 0.008f - H * 0.012f * (0.5f + 0.5f * Fractal1(x / (W * 0.15f), spec.seed + 41, 3)); });
+    fillTops([&](float x) { return horizon - H * 0.008f - H * 0.012f * (0.5f + 0.5f * Fractal1(x / (W * 0.15f), recipe.seed + 41, 3)); });
     r.Silhouette([&](float x) { return tops[std::min(width - 1, static_cast<int>(x))]; }, horizon + 2, Mix(P.mid2, P.far, 0.4f),
                  horizon - H * 0.02f, P.mid2, horizon);
     const int wy0 = static_cast<int>(horizon);
@@ -401,14 +401,14 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
       const float len = u * rnd.Range(20, 90) * (0.5f + (y - horizon) / H);
       r.Line(x, y, x + len, y, 3.f * u, Mix(P.skyLow, Rgba{1, 1, 1, 1}, 0.3f).WithAlpha(0.25f), 1.5f * u);
     }
-    landTop = H * (spec.water == Water::Sea ? 0.84f : 0.8f);
-    if (spec.water == Water::Sea && rnd.Chance(0.6f)) {
+    landTop = H * (recipe.water == Water::Sea ? 0.84f : 0.8f);
+    if (recipe.water == Water::Sea && rnd.Chance(0.6f)) {
       // A low island on the horizon.
       const float ix = rnd.Range(0.15f, 0.85f) * W, iw = W * rnd.Range(0.12f, 0.22f);
       r.Ellipse(ix, horizon + 1, iw, H * rnd.Range(0.012f, 0.022f), Mix(P.mid2, P.far, 0.5f), 1.5f * u);
       r.RoundedRect({ix - iw, horizon, ix + iw, horizon + 3 * u}, 0, Mix(P.skyLow, P.water, 0.45f), 1.f);
     }
-    if (spec.boat) {
+    if (recipe.boat) {
       const float by = horizon + H * rnd.Range(0.04f, 0.1f);
       const float size = W * (0.06f + 0.12f * (by - horizon) / (H * 0.2f));
       const float bx = (sunX > W / 2 ? rnd.Range(0.15f, 0.4f) : rnd.Range(0.6f, 0.85f)) * W;
@@ -420,15 +420,15 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
   }
 
   // Land layers, far to near.
-  const int layers = spec.water != Water::None ? 1 : 3;
+  const int layers = recipe.water != Water::None ? 1 : 3;
   for (int layer = 0; layer < layers; ++layer) {
     const float depth = layers == 1 ? 1.f : layer / 2.f;  // 0 far .. 1 near
-    const float base = spec.water != Water::None ? landTop : horizon + H * (0.02f + 0.1f * layer + 0.03f * layer * layer);
-    const float amp = H * rnd.Range(0.02f, 0.045f) * (1.f + depth * 0.5f) * (spec.water == Water::Sea ? 0.2f : 1.f);
+    const float base = recipe.water != Water::None ? landTop : horizon + H * (0.02f + 0.1f * layer + 0.03f * layer * layer);
+    const float amp = H * rnd.Range(0.02f, 0.045f) * (1.f + depth * 0.5f) * (recipe.water == Water::Sea ? 0.2f : 1.f);
     const float f1 = rnd.Range(1.f, 2.2f) * 6.283f / W, f2 = rnd.Range(2.5f, 5.f) * 6.283f / W;
     const float p1 = rnd.Range(0, 6.28f), p2 = rnd.Range(0, 6.28f);
-    const std::uint64_t ns = spec.seed * 29 + layer;
-    if (spec.dunes) {
+    const std::uint64_t ns = recipe.seed * 29 + layer;
+    if (recipe.dunes) {
       fillTops([&](float x) {
         const float s = 0.5f + 0.5f * std::sin(x * f1 * 1.4f + p1);
         return base - amp * 1.6f * std::pow(s, 1.8f) - amp * 0.4f * std::sin(x * f2 + p2);
@@ -442,13 +442,13 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
     const Rgba top = layers == 1 ? P.nearTop : (layer == 0 ? P.mid1 : (layer == 1 ? P.mid2 : P.nearTop));
     const Rgba low = layers == 1 ? P.nearLow : Mix(top, P.nearLow, 0.4f + 0.3f * depth);
     const float span = H - base + amp * 2;
-    if (spec.dunes) {
+    if (recipe.dunes) {
       // A sunlit rim along each crest, deepening into the trough below.
       const Rgba lit = Mix(top, Rgba{1, 0.96f, 0.86f, 1}, 0.28f);
       FillColumns(r, tops, H, [&](int, float, float d) {
         return Mix(Mix(lit, top, SmoothStep(0.f, 40.f * u, d)), low, SmoothStep(0.f, span, d) * 0.7f);
       });
-    } else if (spec.water == Water::Sea) {
+    } else if (recipe.water == Water::Sea) {
       // A sandy shore with a line of foam.
       const Rgba sand = night ? Rgba::Hex(0x4a4e6e) : Mix(Rgba::Hex(0xf3d9a4), P.skyLow, 0.15f);
       FillColumns(r, tops, H, [&](int, float, float d) {
@@ -460,7 +460,7 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
     }
 
     // Trees stand on the middle and near layers (and on the shore's hill).
-    const bool trees = (spec.pines || spec.roundTrees) && (layer >= 1 || layers == 1) && spec.water != Water::Sea;
+    const bool trees = (recipe.pines || recipe.roundTrees) && (layer >= 1 || layers == 1) && recipe.water != Water::Sea;
     if (trees) {
       const int clusters = 1 + rnd.Below(3);
       for (int c = 0; c < clusters; ++c) {
@@ -471,14 +471,14 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
           const int xi = std::clamp(static_cast<int>(x), 0, width - 1);
           const float th = H * rnd.Range(0.05f, 0.085f) * (0.6f + depth * 0.6f);
           const Rgba tc = Mix(P.tree, top, 0.25f * (1.f - depth));
-          if (spec.pines) Pine(r, x, tops[xi] + th * 0.12f, th, tc);
+          if (recipe.pines) Pine(r, x, tops[xi] + th * 0.12f, th, tc);
           else RoundTree(r, x, tops[xi] + th * 0.1f, th, tc, P.sun);
         }
       }
     }
-    if (spec.mood == SkyMood::Mist && layer + 1 < layers) HazeBand(r, base, H * 0.05f, P.haze, 0.55f);
+    if (recipe.mood == SkyMood::Mist && layer + 1 < layers) HazeBand(r, base, H * 0.05f, P.haze, 0.55f);
   }
-  if (spec.palms) {
+  if (recipe.palms) {
     // Palms lean out over the shore from one side.
     const bool left = rnd.Chance(0.5f);
     const Rgba trunk = night ? Rgba::Hex(0x2a2438) : Mix(Rgba::Hex(0x8a6242), P.nearLow, 0.25f);
@@ -488,7 +488,7 @@ Raster Landscape::Render(const LandscapeSpec& spec, int width, int height) {
       const float x = (left ? 0.06f + 0.13f * i : 0.94f - 0.13f * i) * W;
       Palm(r, x, H * (0.97f - 0.02f * i), H * rnd.Range(0.2f, 0.28f), (left ? 1.f : -1.f) * rnd.Range(0.15f, 0.35f), trunk, leaf);
     }
-  } else if (spec.water == Water::Sea && spec.roundTrees) {
+  } else if (recipe.water == Water::Sea && recipe.roundTrees) {
     // Palms and bushes on a headland at one side.
     const bool left = rnd.Chance(0.5f);
     const float hx = left ? W * 0.05f : W * 0.95f;

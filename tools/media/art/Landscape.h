@@ -11,7 +11,7 @@ enum class SkyMood { Day, Dawn, Sunset, Dusk, Night, Aurora, Mist, Desert, Snow,
 
 enum class Water { None, Lake, Sea };
 
-struct LandscapeSpec {
+struct LandscapeRecipe {
   std::uint64_t seed = 1;
   SkyMood mood = SkyMood::Day;
   Water water = Water::None;
@@ -29,7 +29,7 @@ class Landscape {
  public:
   // The look of a location from the words of its description (sunset, lake, desert, ...), with
   // `seed` for everything the words leave open. An empty description gives a varied look by seed.
-  static LandscapeSpec FromDescription(std::string_view description, std::uint64_t seed);
+  static LandscapeRecipe FromDescription(std::string_view description, std::uint64_t seed);
 
-  static Raster Render(const LandscapeSpec& spec, int width, int height);
+  static Raster Render(const LandscapeRecipe& recipe, int width, int height);
 };

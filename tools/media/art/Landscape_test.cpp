@@ -5,10 +5,10 @@
 // The content build must give the same pictures on every run and machine, and different
 // locations must not come out alike.
 TEST(Landscape, SameLookGivesTheSamePictureAndLocationsDiffer) {
-  const LandscapeSpec a = Landscape::FromDescription("Sunset at savannah, Serengeti", 44);
-  const LandscapeSpec b = Landscape::FromDescription("Sunset at savannah, Serengeti", 44);
+  const LandscapeRecipe a = Landscape::FromDescription("Sunset at savannah, Serengeti", 44);
+  const LandscapeRecipe b = Landscape::FromDescription("Sunset at savannah, Serengeti", 44);
   EXPECT_EQ(Landscape::Render(a, 108, 192).ToRgba8(), Landscape::Render(b, 108, 192).ToRgba8());
-  const LandscapeSpec c = Landscape::FromDescription("Sunset at savannah, Serengeti", 45);
+  const LandscapeRecipe c = Landscape::FromDescription("Sunset at savannah, Serengeti", 45);
   EXPECT_NE(Landscape::Render(a, 108, 192).ToRgba8(), Landscape::Render(c, 108, 192).ToRgba8());
 }
 
@@ -26,11 +26,11 @@ TEST(Landscape, DescriptionWordsChooseTheMoodAndWater) {
       {"Fog covering Da Lat", SkyMood::Mist, Water::None},  // "cove" is no word of it
   };
   for (const Case& c : cases) {
-    const LandscapeSpec spec = Landscape::FromDescription(c.description, 7);
+    const LandscapeRecipe recipe = Landscape::FromDescription(c.description, 7);
     if (c.mood != SkyMood::Day) {
-      EXPECT_EQ(spec.mood, c.mood) << c.description;
+      EXPECT_EQ(recipe.mood, c.mood) << c.description;
     }
-    EXPECT_EQ(spec.water, c.water) << c.description;
+    EXPECT_EQ(recipe.water, c.water) << c.description;
   }
 }
 

@@ -33,7 +33,7 @@ std::vector<LocationPicture> LocationArt::RemotePictures() {
   std::vector<LocationPicture> out;
   for (const WorldTourRow& row : WorldTourRows()) {
     const int id = row.countryOrder * 10 + row.locationOrder;
-    LandscapeSpec look = Landscape::FromDescription(row.name, static_cast<std::uint64_t>(id));
+    LandscapeRecipe look = Landscape::FromDescription(row.name, static_cast<std::uint64_t>(id));
     // Locations of one country share their accent.
     look.tint = static_cast<float>((row.countryOrder * 37) % 100) / 100.f;
     out.push_back({id, look});

@@ -9,7 +9,7 @@
 
 struct LocationPicture {
   int backgroundId;
-  LandscapeSpec look;
+  LandscapeRecipe look;
 };
 
 class LocationArt {

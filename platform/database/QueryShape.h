@@ -10,7 +10,7 @@
 
 namespace platform {
 
-struct QuerySpec {
+struct QueryShape {
   enum class OrderBy { Key, Child, Value };
   OrderBy orderBy = OrderBy::Key;
   DbPath childPath;  // for OrderBy::Child
