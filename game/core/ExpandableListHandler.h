@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/ExpandableListItem.h"
+#include "game/core/ListRowWindow.h"
 #include "game/core/ListVisibility.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/RoutineStarter.h"
@@ -72,7 +73,7 @@ class ExpandableListHandler {
   }
 
   void Refresh() {
-    for (int i = topItemIndex; i <= bottomItemIndex && i < RowCount(); ++i) {
+    for (int i = window.top; i <= window.bottom && i < RowCount(); ++i) {
       if (Item* row = RowAt(i)) {
         row->IsExpanded = i == expandedItemIndex;
         row->Setup(dataObjects[static_cast<std::size_t>(i)], row->IsExpanded);
@@ -150,6 +151,8 @@ class ExpandableListHandler {
   }
 
  private:
+  friend class ListRowWindow;
+
   int RowCount() const { return static_cast<int>(listItemPlaceholders.size()); }
   float TemplateHeight() const { return ListItemSize().y; }
 
@@ -199,48 +202,9 @@ class ExpandableListHandler {
     }
   }
 
-  int Fill(int start, int direction) {
-    int last = start;
-    for (int i = start; i >= 0 && i < RowCount(); i += direction) {
-      if (!IsVisible(i)) break;
-      if (listItemPlaceholders[static_cast<std::size_t>(i)]->gameObject().childCount() == 0) AddItem(i, direction < 0);
-      last = i;
-    }
-    return last;
-  }
-
   void UpdateList(bool reset) {
-    if (!listContainer || !listScrollView || RowCount() == 0) return;
-    if (reset) {
-      topItemIndex = 0;
-      bottomItemIndex = Fill(0, +1);
-      return;
-    }
-    Recycle();
-    topItemIndex = Fill(topItemIndex, -1);
-    bottomItemIndex = Fill(bottomItemIndex, +1);
-  }
-
-  void Recycle() {
-    while (topItemIndex <= bottomItemIndex && topItemIndex < RowCount() && !IsVisible(topItemIndex)) {
-      RemoveItem(listItemPlaceholders[static_cast<std::size_t>(topItemIndex)].Get());
-      ++topItemIndex;
-    }
-    while (bottomItemIndex >= topItemIndex && bottomItemIndex >= 0 && !IsVisible(bottomItemIndex)) {
-      RemoveItem(listItemPlaceholders[static_cast<std::size_t>(bottomItemIndex)].Get());
-      --bottomItemIndex;
-    }
-    if (bottomItemIndex >= topItemIndex) return;
-    const int from = std::clamp(topItemIndex < RowCount() ? topItemIndex : bottomItemIndex, 0, RowCount() - 1);
-    const float c = listContainer->anchoredPosition().y;
-    const float y = listItemPlaceholders[static_cast<std::size_t>(from)]->anchoredPosition().y;
-    const int step = c > -y ? +1 : -1;
-    for (int i = from; i >= 0 && i < RowCount(); i += step) {
-      if (IsVisible(i)) {
-        topItemIndex = bottomItemIndex = i;
-        return;
-      }
-    }
+    if (!listContainer || !listScrollView) return;
+    window.Update(*this, *listContainer.Get(), listItemPlaceholders, reset);
   }
 
   void AddItem(int index, bool onTop) {
@@ -287,8 +251,7 @@ class ExpandableListHandler {
   float expandAnimDuration;
   std::unique_ptr<ObjectPool> listItemPool;
   std::vector<engine::Ref<engine::RectTransform>> listItemPlaceholders;
-  int topItemIndex = 0;
-  int bottomItemIndex = 0;
+  ListRowWindow window;
   int expandedItemIndex = -1;
   float expandedHeight = 0.0f;
   bool busy = false;

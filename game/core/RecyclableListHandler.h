@@ -15,6 +15,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/core/ListRowWindow.h"
 #include "game/core/ListVisibility.h"
 #include "game/core/ObjectPool.h"
 #include "game/core/RecyclableListItem.h"
@@ -67,7 +68,7 @@ class RecyclableListHandler {
   }
 
   void Refresh() {
-    for (int i = topItemIndex; i <= bottomItemIndex && i < static_cast<int>(listItemPlaceholders.size()); ++i) {
+    for (int i = window.top; i <= window.bottom && i < static_cast<int>(listItemPlaceholders.size()); ++i) {
       if (Item* row = RowAt(i)) row->Setup(dataObjects[static_cast<std::size_t>(i)]);
     }
   }
@@ -77,8 +78,8 @@ class RecyclableListHandler {
     return t ? t->transform().sizeDelta() : engine::Vector2{};
   }
 
-  int TopItemIndex() const { return topItemIndex; }
-  int BottomItemIndex() const { return bottomItemIndex; }
+  int TopItemIndex() const { return window.top; }
+  int BottomItemIndex() const { return window.bottom; }
   ObjectPool& pool() { return *listItemPool; }
   const std::vector<engine::Ref<engine::RectTransform>>& placeholders() const { return listItemPlaceholders; }
   // The row component shown at an index, none when that row is not visible.
@@ -90,6 +91,8 @@ class RecyclableListHandler {
   }
 
  private:
+  friend class ListRowWindow;
+
   int RowCount() const { return static_cast<int>(dataObjects.size()); }
 
   bool IsVisible(int index) const {
@@ -116,52 +119,13 @@ class RecyclableListHandler {
     }
   }
 
-  int Fill(int start, int direction) {
-    int last = start;
-    for (int i = start; i >= 0 && i < RowCount(); i += direction) {
-      if (!IsVisible(i)) break;
-      if (listItemPlaceholders[static_cast<std::size_t>(i)]->gameObject().childCount() == 0) AddItem(i);
-      last = i;
-    }
-    return last;
-  }
-
   void UpdateList(bool reset) {
-    if (!listContainer || !listScrollView || RowCount() == 0) return;
-    if (reset) {
-      topItemIndex = 0;
-      bottomItemIndex = Fill(0, +1);
-      return;
-    }
-    Recycle();
-    topItemIndex = Fill(topItemIndex, -1);
-    bottomItemIndex = Fill(bottomItemIndex, +1);
+    if (!listContainer || !listScrollView) return;
+    window.Update(*this, *listContainer.Get(), listItemPlaceholders, reset);
   }
 
-  void Recycle() {
-    while (topItemIndex <= bottomItemIndex && topItemIndex < RowCount() && !IsVisible(topItemIndex)) {
-      RemoveItem(listItemPlaceholders[static_cast<std::size_t>(topItemIndex)].Get());
-      ++topItemIndex;
-    }
-    while (bottomItemIndex >= topItemIndex && bottomItemIndex >= 0 && !IsVisible(bottomItemIndex)) {
-      RemoveItem(listItemPlaceholders[static_cast<std::size_t>(bottomItemIndex)].Get());
-      --bottomItemIndex;
-    }
-    if (bottomItemIndex >= topItemIndex) return;
-    // The view jumped past every row: restart from the nearest visible row in the jump's direction.
-    const int from = std::clamp(topItemIndex < RowCount() ? topItemIndex : bottomItemIndex, 0, RowCount() - 1);
-    const float c = listContainer->anchoredPosition().y;
-    const float y = listItemPlaceholders[static_cast<std::size_t>(from)]->anchoredPosition().y;
-    const int step = c > -y ? +1 : -1;
-    for (int i = from; i >= 0 && i < RowCount(); i += step) {
-      if (IsVisible(i)) {
-        topItemIndex = bottomItemIndex = i;
-        return;
-      }
-    }
-  }
-
-  void AddItem(int index) {
+  // Rows stack the same whichever end they come in at.
+  void AddItem(int index, bool /*atTop*/) {
     engine::RectTransform* placeholder = listItemPlaceholders[static_cast<std::size_t>(index)].Get();
     bool instantiated = false;
     Item* row = listItemPool->template GetObject<Item>(&placeholder->gameObject(), &instantiated);
@@ -197,7 +161,6 @@ class RecyclableListHandler {
   engine::Ref<engine::ScrollRect> listScrollView;
   std::unique_ptr<ObjectPool> listItemPool;
   std::vector<engine::Ref<engine::RectTransform>> listItemPlaceholders;
-  int topItemIndex = 0;
-  int bottomItemIndex = 0;
+  ListRowWindow window;
   engine::EventHandle scrollHandle{};
 };
