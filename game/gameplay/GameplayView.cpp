@@ -110,7 +110,7 @@ void GameplayView::BuildSinglePlayerList() {
 
 engine::Routine GameplayView::ConfigureSinglePlayerGame() {
   try {
-    InGameProgressService::Setup();
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
     BuildSinglePlayerList();
     SetActive(miniGameTimer, false);
     SetActive(multiplayerBoxView, false);
@@ -144,7 +144,7 @@ engine::Routine GameplayView::ConfigureSinglePlayerGame() {
 
 engine::Routine GameplayView::ConfigureGrammarQuiz() {
   try {
-    InGameProgressService::Setup();
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
     managers.clear();
     SetActive(miniGameTimer, false);
     SetActive(multiplayerBoxView, false);

@@ -50,6 +50,7 @@ GameLoader* GameSceneBuilder::Build() {
   loader->gameViewsContainer = roots.gameViewsContainer;
   loader->screensContainer = roots.screensContainer;
   loader->popupsContainer2 = roots.popupsContainer2;
+  loader->luckyWheelButton = game.luckyWheelButton;
   loader->gameObject().SetActive(true);
   return loader;
 }

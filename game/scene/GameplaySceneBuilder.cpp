@@ -12,7 +12,8 @@
 #include "game/scene/AudioServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
-#include "game/scene/MainViewBuilder.h"
+#include "game/scene/ui/MainViewBuilder.h"
+#include "game/scene/ui/MenuChromeBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 
@@ -61,6 +62,11 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   Background(built.canvas);
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
+  // The menu chrome lies over the screens and under the popups.
+  const MenuChromeBuilder::Built chrome =
+      MenuChromeBuilder::Build(*built.canvas, roots.popupsContainer->gameObject().GetSiblingIndex());
+  built.mainView->playButton = chrome.playButton;
+  built.luckyWheelButton = chrome.luckyWheelButton;
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   built.navigation = roots.navigation;
   built.roots = roots;

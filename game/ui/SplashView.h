@@ -13,4 +13,7 @@ class SplashView {
   static void DestroyAnim() {}
   // Back to the main background.
   static void SwitchToMain() {}
+  // The shade over the background while the progress path pays a gift.
+  static void Shade() {}
+  static void Unshade() {}
 };
