@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/localisation/TextNames.h"
 
 struct ShownTextsScan {

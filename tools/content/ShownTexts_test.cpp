@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "tools/content/StringsBuilder.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include <flatbuffers/flexbuffers.h>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "tools/content/ShownTexts.h"
 
 namespace fs = std::filesystem;
