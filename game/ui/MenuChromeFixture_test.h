@@ -6,7 +6,7 @@
 #include "game/content/WorldTourData.h"
 #include "game/economy/Wallet.h"
 #include "game/scene/ui/MenuChromeBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"

@@ -20,7 +20,7 @@
 #include "game/economy/Wallet.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/modes/GrammarService.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"

@@ -21,8 +21,8 @@
 #include "game/content/Location.h"
 #include "game/core/BrindleBehaviour.h"
 #include "game/core/ToastMessageGlobal2.h"
-#include "game/localisation/Language.h"
-#include "game/ui/ProgressItemType.h"
+#include "game/core/Language.h"
+#include "game/storage/ProgressItemType.h"
 
 class ProgressItem : public BrindleBehaviour {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // One thing to do on the level progress path, before it has a node: the level, what is done there
 // and the node's place along the path (unique and increasing).
-#include "game/ui/ProgressItemType.h"
+#include "game/storage/ProgressItemType.h"
 
 struct ProgressItemModel {
   int Level = 0;
