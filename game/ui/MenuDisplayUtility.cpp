@@ -437,11 +437,8 @@ void MenuDisplayUtility::DoSetLevelName() {
   if (levelNameText3) {
     switch (InGameProgressService::CurrentType()) {
       case ProgressItemType::MiniGame: levelNameText3->SetText(TextOr(TextNames::ccminileveltext1, true)); break;
-      case ProgressItemType::GrammarQuiz: {
-        const auto id = ParseTextNames("wmminileveltext5");
-        levelNameText3->SetText(id ? TextOr(*id, true) : "");
-        break;
-      }
+      // The quiz's caption text comes with the quiz; a missing text shows as empty.
+      case ProgressItemType::GrammarQuiz: levelNameText3->SetText(""); break;
       default: levelNameText3->SetText(level); break;
     }
   }

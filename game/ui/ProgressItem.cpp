@@ -66,11 +66,8 @@ std::string TextOf(TextNames name) {
   }
 }
 
-// The grammar quiz's caption: its text id comes with the quiz, and a missing text shows as empty.
-std::string GrammarCaption() {
-  if (auto id = ParseTextNames("wmminileveltext5")) return TextOf(*id);
-  return {};
-}
+// The grammar quiz's caption: its text comes with the quiz; a missing text shows as empty.
+std::string GrammarCaption() { return {}; }
 
 // One power-up of the reward's kind into the player's stock.
 void AddPowerUp(SinglePlayerRewardType reward) {
