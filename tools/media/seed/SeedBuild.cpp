@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/ResourcePack.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
