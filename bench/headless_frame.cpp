@@ -16,7 +16,7 @@
 #include "engine/ui/UiRenderer.h"
 #include "game/content/WorldTourData.h"
 #include "game/scene/GameplaySceneBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
 namespace {
