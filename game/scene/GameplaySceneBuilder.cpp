@@ -65,7 +65,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   // The brilliance sun stays above the screens and the first popup layer, like the rest of the chrome.
-  SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {165, 1755});
+  SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {190, 1720});
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
   built.navigation = roots.navigation;
   built.roots = roots;

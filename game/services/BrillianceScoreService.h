@@ -14,7 +14,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/scene/Routine.h"
 #include "game/core/BrindleSingleton.h"
-#include "game/services/Score.h"
+#include "game/storage/Score.h"
 
 class BrillianceScoreService : public BrindleSingleton<BrillianceScoreService> {
  public:

@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/services/ServerTimeService.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"

@@ -9,7 +9,7 @@
 #include "engine/core/TimeSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessApp.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 
 namespace {
 
