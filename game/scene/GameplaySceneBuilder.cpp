@@ -16,6 +16,8 @@
 #include "game/scene/ui/MenuChromeBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
+#include "game/scene/services/BrillianceEffectBuilder.h"
+#include "game/services/SunAnimationView.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -68,6 +70,11 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.mainView->playButton = chrome.playButton;
   built.luckyWheelButton = chrome.luckyWheelButton;
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  // The brilliance sun sits in the chrome's header, but above the first popup layer: a finished
+  // level's popup collects the points into it.
+  SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {570, 1800});
+  sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
+  chrome.display->brilliance = sun;
   built.navigation = roots.navigation;
   built.roots = roots;
   built.navigation->Initialize(roots.Roots());

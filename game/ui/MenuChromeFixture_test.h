@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/content/WorldTourData.h"
 #include "game/economy/Wallet.h"
+#include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/scene/ui/MenuChromeBuilder.h"
 #include "game/core/AS.h"
 #include "game/storage/LS.h"
@@ -22,6 +23,7 @@ class MenuChromeFixture {
     canvas->AddComponent<engine::Canvas>();
     engine::GameObject::Create("Wallet", canvas)->AddComponent<Wallet>();
     built = MenuChromeBuilder::Build(*canvas, 1);
+    built.display->brilliance = BrillianceEffectBuilder::BuildSunView(canvas, {570, 1800});
     app.Step(3);
   }
 

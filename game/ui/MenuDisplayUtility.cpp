@@ -10,6 +10,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/config/AB.h"
 #include "game/config/Character.h"
+#include "game/core/DescriptiveError.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/IncenseManager.h"
@@ -216,11 +217,12 @@ void MenuDisplayUtility::ShowBrilliance() {
   if (auto* c = Chrome()) c->SunShow();
 }
 void MenuDisplayUtility::HideBrilliance() {
-  if (auto* c = Chrome()) c->SunHide();
+  auto* c = Chrome();
+  if (c && c->brilliance) c->brilliance->HideImmediate();
 }
 void MenuDisplayUtility::UpdateBrilliance() {
   auto* c = Chrome();
-  if (c && c->brillianceTotalText) c->brillianceTotalText->SetText(std::to_string(BrillianceScoreService::Current()));
+  if (c && c->brilliance) c->brilliance->LanguageChanged();
 }
 void MenuDisplayUtility::CollectBrilliance(int reward) {
   // The points are stored first and whatever the display does.
@@ -393,28 +395,20 @@ void MenuDisplayUtility::DoHideLogo(float time) {
 }
 
 void MenuDisplayUtility::SunShow() {
-  if (!brilliance) return;
-  const bool made = !brilliance->activeSelf();
-  brilliance->SetActive(true);
-  UpdateBrilliance();
-  if (made) {
-    ScaleNow(&brilliance->transform(), 0.f);
-    auto sequence = Tweens::NewSequence();
-    sequence->Append(Tweens::Scale(brilliance->transform(), 1.2f, 0.5f));
-    sequence->Append(Tweens::Scale(brilliance->transform(), 0.9f, 0.2f));
-    sequence->Append(Tweens::Scale(brilliance->transform(), 1.f, 0.2f));
-  }
+  if (brilliance) brilliance->Show();
 }
 
-void MenuDisplayUtility::SunHide() { SetActive(brilliance, false); }
+void MenuDisplayUtility::SunHide() {
+  if (brilliance) brilliance->Hide();
+}
 
-void MenuDisplayUtility::SunCollect(int /*reward*/) {
-  if (!brilliance) return;
-  brilliance->SetActive(true);
-  UpdateBrilliance();
-  auto sequence = Tweens::NewSequence();
-  sequence->Append(Tweens::Scale(brilliance->transform(), 1.3f, 2.f));
-  sequence->Append(Tweens::Scale(brilliance->transform(), 1.f, 4.f));
+void MenuDisplayUtility::SunCollect(int reward) {
+  // The points were stored before; a failing effect only costs the show.
+  try {
+    if (brilliance) brilliance->Collect(reward);
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "MenuDisplayUtility.CollectBrilliance");
+  }
 }
 
 void MenuDisplayUtility::QuestSwap() {

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/AlphaController.h"
 #include "game/core/BrindleSingleton.h"
+#include "game/services/SunAnimationView.h"
 
 class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
  public:
@@ -56,9 +57,8 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   engine::Ref<engine::Text> challengeLevelNameText;
   engine::Ref<engine::Text> levelNameText, levelNameText2, levelNameText3;
   engine::Ref<engine::CanvasGroup> logo;
-  // The brilliance total on the header: the sun and its number.
-  engine::Ref<engine::GameObject> brilliance;
-  engine::Ref<engine::Text> brillianceTotalText;
+  // The sun with the brilliance total.
+  engine::Ref<SunAnimationView> brilliance;
   engine::Ref<engine::CanvasGroup> playButton;
   engine::Ref<engine::RectTransform> inGameNotif;
   engine::Ref<engine::CanvasGroup> multiplayerButton, challengeButton;
@@ -141,7 +141,7 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
     v(logoText, logoText2, logoText3, leftXHiddenPosition, leftXPosition, backButton, settingsButton, signInButton,
       progressButton, progressAlpha, winText, multiplayerText, brillianceText, shopText, challengeLevelName,
       challengeLevelNameText, levelNameText, levelNameText2, levelNameText3, logo, brilliance);
-    v(brillianceTotalText, playButton, inGameNotif, multiplayerButton, challengeButton, all, header, body,
+    v(playButton, inGameNotif, multiplayerButton, challengeButton, all, header, body,
       gameProgress, smallLogo, dayChallengeIcon, nightChallengeIcon, challengeNameText, timerText, challengeDisabled,
       luckyWheelIcon, questIcon, shopIcon, questAnti, quest, upperButtons, endGameButtons);
     v(gift, adminbuttons, reportButton, goldAmountText, goldCounterGem);

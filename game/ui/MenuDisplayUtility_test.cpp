@@ -31,7 +31,7 @@ ChromeState Seen(MenuDisplayUtility& c) {
           shown(c.challengeButton),
           atVisible(c.backButton),
           atVisible(c.settingsButton),
-          c.brilliance->activeSelf(),
+          static_cast<bool>(c.brilliance->Current),
           c.logo->alpha() > 0.99f && c.logo->transform().localScale().x > 0.99f,
           c.body->gameObject().activeSelf()};
 }

@@ -121,16 +121,6 @@ void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility*
   small->transform().SetLocalScale({0, 0});
   chrome->smallLogo = &small->transform();
 
-  // The brilliance total: a sun with the player's points.
-  GameObject* sun = SceneShapes::Box("Brilliance", header, {0.5f, 0.5f}, {30, 0}, {250, 96});
-  Fill(sun, kPanel, 44)->SetRaycastTarget(false);
-  GameObject* disc = SceneShapes::Box("Sun", sun, {0.f, 0.5f}, {48, 0}, {88, 88});
-  Fill(disc, kGold, 0, true)->SetRaycastTarget(false);
-  SceneShapes::Label("Rays", disc, "\u2600", 64, Color::FromRgb(0xFF8A00), true);
-  GameObject* total = SceneShapes::Box("Total", sun, {0.5f, 0.5f}, {40, 0}, {160, 80});
-  chrome->brillianceTotalText = SceneShapes::Label("Label", total, "0", 46, Color::white, true);
-  chrome->brilliance = sun;
-
   // The gold counter: the gem the flying gems land on and the amount, with the shop's plus.
   GameObject* gold = SceneShapes::Box("GoldCounter", header, {0.5f, 0.5f}, {310, 0}, {260, 96});
   Fill(gold, kPanel, 44)->SetRaycastTarget(false);
