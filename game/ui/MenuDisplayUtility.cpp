@@ -6,6 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessState.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/config/AB.h"
@@ -228,10 +229,17 @@ void MenuDisplayUtility::CollectBrilliance(int reward) {
   // The points are stored first and whatever the display does.
   BrillianceScoreService::AddBrilliance(reward);
   auto* c = Chrome();
-  if (!c) return;
-  FadeTo(c->all.Get(), 1.f, 0.f);
-  ScaleNow(T(c->questAnti), 1.f);
-  c->SunCollect(reward);
+  if (c) {
+    FadeTo(c->all.Get(), 1.f, 0.f);
+    ScaleNow(T(c->questAnti), 1.f);
+  }
+  SunAnimationView* sun = c && c->brilliance ? c->brilliance.Get() : engine::FindObjectOfType<SunAnimationView>();
+  // A failing effect only costs the show.
+  try {
+    if (sun) sun->Collect(reward);
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "MenuDisplayUtility.CollectBrilliance");
+  }
 }
 void MenuDisplayUtility::SetLevelName() {
   if (auto* c = Chrome()) c->DoSetLevelName();
