@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -160,6 +162,32 @@ TEST(SqlitePreferenceStoreTest, AFileThatIsNoStoreLeavesValuesInMemory) {
   store.SetInt("coins", 3);
   store.Save();
   EXPECT_EQ(store.GetInt("coins"), 3);
+}
+
+TEST(SqlitePreferenceStoreTest, StoredNumbersThatDoNotFitTheirKindAreRefusedAsDamaged) {
+  TempFolder folder;
+  const auto file = folder / "prefs.db";
+  { SqlitePreferenceStore(file).SetInt("made", 1); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  // kind 0 = integer, 1 = float, 2 = text
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO preferences VALUES ('max', 0, 2147483647), ('min', 0, -2147483648),"
+                         "('over', 0, 2147483648), ('under', 0, -2147483649), ('text', 0, 'abc'),"
+                         "('real', 0, 2.5), ('f', 1, 1.5), ('hugeF', 1, 1e300), ('textF', 1, 'x')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  LogCapture log;
+  SqlitePreferenceStore store(file);
+  EXPECT_EQ(store.GetInt("max", 0), 2147483647);
+  EXPECT_EQ(store.GetInt("min", 0), -2147483647 - 1);
+  EXPECT_EQ(store.GetFloat("f", 0), 1.5f);
+  for (const char* damaged : {"over", "under", "text", "real", "hugeF", "textF"}) {
+    EXPECT_FALSE(store.HasKey(damaged)) << damaged;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("preference \"") + damaged + "\"")) << damaged;
+  }
 }
 
 TEST(PreferencesTest, TheProcessStoreIsReplaceable) {

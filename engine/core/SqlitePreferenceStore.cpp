@@ -4,9 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -108,8 +111,27 @@ void SqlitePreferenceStore::Load() {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
     const std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
     switch (sqlite3_column_int(s, 1)) {
-      case kInt: values_.Set(key, static_cast<std::int32_t>(sqlite3_column_int64(s, 2))); break;
-      case kFloat: values_.Set(key, static_cast<float>(sqlite3_column_double(s, 2))); break;
+      case kInt: {
+        // A number that does not fit the 32 bits it was written from is damaged, not narrowed.
+        const std::int64_t v = sqlite3_column_int64(s, 2);
+        if (sqlite3_column_type(s, 2) != SQLITE_INTEGER || !std::in_range<std::int32_t>(v)) {
+          Log::Warning("preference \"{}\" holds no 32-bit integer; ignored as damaged", key);
+          break;
+        }
+        values_.Set(key, static_cast<std::int32_t>(v));
+        break;
+      }
+      case kFloat: {
+        const double v = sqlite3_column_double(s, 2);
+        const int type = sqlite3_column_type(s, 2);
+        if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) ||
+            (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())) {
+          Log::Warning("preference \"{}\" holds no 32-bit float; ignored as damaged", key);
+          break;
+        }
+        values_.Set(key, static_cast<float>(v));
+        break;
+      }
       case kString: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
         values_.Set(key, std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 2))));

@@ -1,6 +1,8 @@
 #include "game/config/RemoteConfigRepository.h"
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/SafeJson.h"
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -44,7 +46,7 @@ engine::Task<ConfigSheet> RemoteConfigRepository::ReadSheet(std::string node) {
 }
 
 ConfigSheet RemoteConfigRepository::ParseSheet(std::string_view rawJson) {
-  const nlohmann::json document = nlohmann::json::parse(rawJson);
+  const nlohmann::json document = engine::SafeJson::Parse(rawJson);
   ConfigSheet sheet;
   if (document.is_null()) return sheet;
   if (!document.is_object()) throw std::invalid_argument("a configuration sheet is not a JSON object");

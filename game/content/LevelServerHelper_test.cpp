@@ -141,4 +141,26 @@ TEST_F(LevelServerHelperTest, ChallengeIndicesReadBackAsTheyAreStored) {
   EXPECT_EQ(LevelServerHelper::ParseChallengeIndices(LevelServerHelper::ChallengeIndicesJson(stored)), stored);
 }
 
+TEST_F(LevelServerHelperTest, ADamagedChallengeIndexIsLoggedAndReadAsZero) {
+  const struct {
+    const char* text;
+    int easy;
+    bool damaged;
+  } cases[] = {
+      {R"({"Easy":7,"Hard":3})", 7, false},  {R"({"Easy":7.0})", 7, false},    {R"({"Easy":1e10})", 0, true},
+      {R"({"Easy":-1e10})", 0, true},        {R"({"Easy":2147483648})", 0, true}, {R"({"Easy":-4})", 0, true},
+      {R"({"Easy":2.5})", 0, true},          {R"({"Easy":"7"})", 0, true},       {R"({"Easy":null})", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    bool damaged = !c.damaged;
+    const auto indices = LevelServerHelper::ParseChallengeIndices(c.text, &damaged);
+    EXPECT_EQ(indices.at(ChallengeType::Easy), c.easy);
+    EXPECT_EQ(damaged, c.damaged);
+  }
+  EXPECT_TRUE(app.log().Contains("stored challenge index of Easy is damaged"));
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_THROW(LevelServerHelper::ParseChallengeIndices(deep), std::exception);
+}
+
 }  // namespace

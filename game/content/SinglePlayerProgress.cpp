@@ -1,10 +1,12 @@
 #include "game/content/SinglePlayerProgress.h"
 
 #include <charconv>
+#include <limits>
 
 #include "game/content/LetterText.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/storage/LS.h"
+#include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
 
 namespace {
@@ -66,7 +68,10 @@ void SinglePlayerProgress::SaveLevelProgress(const CrosswordPuzzle& puzzle) {
   LS::Set(SKe::LockedWords, std::optional(std::move(locks)));
 }
 
-void SinglePlayerProgress::LevelCompleted() { SetLevel(LS::Get(SKe::Level) + 1); }
+void SinglePlayerProgress::LevelCompleted() {
+  const int level = LSh::CurrentLevel();
+  SetLevel(level < std::numeric_limits<int>::max() ? level + 1 : level);
+}
 
 void SinglePlayerProgress::SetLevel(int level) {
   LS::Set(SKe::Level, level);

@@ -43,6 +43,11 @@ std::string Read(const std::vector<std::uint8_t>& bytes, TextNames name) {
 
 }  // namespace
 
+std::string TextLocalisation::TextInDocument(const std::vector<std::uint8_t>& bytes, Language lang, TextNames name) {
+  Verify(bytes, lang);
+  return Read(bytes, name);
+}
+
 void TextLocalisation::Install() {
   if (!LSh::TextLocalisationSetLanguage) LSh::TextLocalisationSetLanguage = &TextLocalisation::SetLanguage;
 }

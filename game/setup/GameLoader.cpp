@@ -29,6 +29,7 @@
 #include "game/setup/SelectLevelset.h"
 #include "game/setup/UserConsentTask.h"
 #include "game/storage/LS.h"
+#include "game/storage/LSh.h"
 #include "game/tracking/AppleTrackService.h"
 #include "game/ui/MainView.h"
 #include "game/ui/MenuActionUtility.h"
@@ -118,7 +119,7 @@ engine::Routine GameLoader::Load() {
     engine::Log::Warning("GameLoader: no UINavigation in the scene");
   }
 
-  if (!LS::HasMilestoneReached(Milestone::FirstLanguageSelected)) {
+  if (!LSh::IsLanguageChosen()) {
     isFirstOpen = true;
     co_await engine::WaitForSeconds(LanguagePopupDelay);
     if (navigation = UINavigation::Instance(); navigation) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/TimeSource.h"
 #include "game/core/UINavigation.h"
 #include "game/economy/LuckyWheelPopupView.h"
@@ -154,6 +155,24 @@ TEST_F(GameLoaderTest, FirstRunAsksForTheLanguageThenStartsTheFirstLevel) {
   EXPECT_EQ(Current(), "GameplayView");
   EXPECT_FALSE(app.log().Contains("To screen MainView"));
   EXPECT_FALSE(app.log().Contains("Lucky wheel offered"));
+}
+
+TEST_F(GameLoaderTest, AStoredLanguageOutsideTheTableOpensThePicker) {
+  LaterStart();
+  engine::Preferences().SetInt(SKe::Language.Key(), 99);
+  Build({{"Backend", 15}, {"State", 100}});
+  app.AdvanceTime(0.5);
+  auto* popup = UINavigation::Instance()->GetPopup<LanguagePopupView>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(UINavigation::Instance()->CurrentPopup(), popup);
+  EXPECT_FALSE(popup->closeButton->gameObject().activeSelf());  // a choice is needed
+  EXPECT_EQ(LSh::Language(), Language::EN);
+  popup->ToggleLanguage(Language::DE);
+  popup->OnConfirmClick();
+  ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }));
+  EXPECT_EQ(LSh::Language(), Language::DE);
+  EXPECT_TRUE(LSh::IsLanguageChosen());
+  EXPECT_TRUE(app.log().Contains(engine::LogLevel::Warning, "the stored language is damaged"));
 }
 
 TEST_F(GameLoaderTest, ASlowOrFailingTaskDoesNotHoldTheStartUp) {

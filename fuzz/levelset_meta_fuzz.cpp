@@ -1,0 +1,23 @@
+// The remote offer of level sets ("levelSet/{language}/meta"): a list of entries whose counts must
+// be whole 32-bit numbers. A usable entry has a name and at least one level.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/SafeJson.h"
+#include "fuzz/FuzzSetup.h"
+#include "game/content/LevelsetMeta.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  lorvane::fuzz::QuietOnce();
+  const auto document = engine::SafeJson::TryParse(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (document.is_discarded()) return 0;
+  try {
+    for (const LevelsetMeta& meta : document.get<std::vector<LevelsetMeta>>()) {
+      if (meta.IsUsable() && meta.LevelCount < 1) __builtin_trap();
+    }
+  } catch (const nlohmann::json::exception&) {
+  }
+  return 0;
+}
