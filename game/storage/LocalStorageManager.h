@@ -26,7 +26,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/SafeJson.h"
-#include "game/services/Score.h"
+#include "game/storage/Score.h"
 #include "game/storage/ChangeTrack.h"
 #include "game/storage/StorageRawKeys.h"
 #include "game/storage/StorageValueKind.h"

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "game/content/Countries.h"
-#include "game/content/LevelsetStatus.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
+#include "game/storage/Countries.h"
+#include "game/storage/LevelsetStatus.h"
 #include "game/storage/StorageTestFixture.h"
 
 namespace {
