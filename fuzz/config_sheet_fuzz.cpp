@@ -7,12 +7,12 @@
 
 #include "fuzz/FuzzSetup.h"
 #include "game/config/InvariantNumber.h"
-#include "game/config/RemoteConfigRepository.h"
+#include "game/config/ConfigSheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   lorvane::fuzz::QuietOnce();
   try {
-    const ConfigSheet sheet = RemoteConfigRepository::ParseSheet(std::string_view(reinterpret_cast<const char*>(data), size));
+    const ConfigSheet sheet = ParseConfigSheet(std::string_view(reinterpret_cast<const char*>(data), size));
     for (const auto& [key, value] : sheet) {
       (void)InvariantNumber::ParseInt(value);
       (void)InvariantNumber::ParseFloat(value);

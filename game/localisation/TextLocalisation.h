@@ -34,10 +34,6 @@ class TextLocalisation {
 
   // The current document, loaded for the stored language on first use.
   static const std::vector<std::uint8_t>& Bytes();
-  // The text of `name` in a strings document, checked whole first (the reader of every document that
-  // comes from storage); throws std::runtime_error for a document that is not a valid vector of texts
-  // or has no text of that id.
-  static std::string TextInDocument(const std::vector<std::uint8_t>& bytes, Language lang, TextNames name);
   // The raw bytes of "LanguageData/{lang}/strings"; throws std::runtime_error when missing.
   static std::vector<std::uint8_t> GetBytesForLanguage(Language lang);
 
