@@ -8,14 +8,16 @@
 //   press X Y / move X Y / release X Y   one step of a drag held across commands, one frame each
 //   type TEXT           type text (into the focused text field)
 //   key back            press the back key
-//   screenshot NAME.png write the current frame into the screenshot folder
-//   dump NAME.json      write the scene tree (names, active flags, world rectangles, texts,
-//                       component types, interactable) into the screenshot folder
+//   screenshot NAME.png draw the scene as it stands and write it into the screenshot folder
+//   dump NAME.json      write the scene tree (names, active flags, world rectangles, visible,
+//                       raycastable, texts, component types, interactable) into the screenshot folder
 //   quit                stop here
 // An unknown command or a bad argument stops the run with the line number (exit code 2): numbers
 // beyond the float range, points more than 20000 units from the origin, and `frames`, `wait` or drag
 // seconds beyond an hour of game time are bad arguments. Output files replace what the folder holds
 // under their name (a link there is replaced, not followed).
+// Before each frame the driver waits for the background work that is due (see BackgroundWork), so
+// a script sees the same game at the same step however fast the machine runs it.
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -40,6 +42,7 @@ class AutomationDriver {
 
  private:
   void Frame();
+  void Step(double seconds);
   bool Screenshot(const std::string& name);
   bool Dump(const std::string& name);
   bool WriteOutput(const std::string& name, std::string_view content);
