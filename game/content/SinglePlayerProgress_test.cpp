@@ -83,6 +83,17 @@ TEST_F(SinglePlayerProgressTest, SaveRestoreAndClear) {
   EXPECT_EQ(other->GetLetterAtPosition(Cell(0, 0)), U'1');
   EXPECT_EQ(other->NextWordLock(), std::nullopt);
 
+  // Locks come back in the order they were set, not sorted: the slot a word is locked to last wins.
+  auto locked = SlotPuzzle(R"({"WordLengths":[3]},{"WordLengths":[3]},{"WordLengths":[4]})");
+  locked->AddWordLock("101", "TAC");
+  locked->AddWordLock("100", "CAT");
+  locked->AddWordLock("102", "ACT");
+  SinglePlayerProgress::SaveLevelProgress(*locked);
+  const auto order = SinglePlayerProgress::LockedWords();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->Keys(), (std::vector<std::string>{"TAC", "CAT", "ACT"}));
+  EXPECT_EQ(*order, locked->LockedWordsUltra);
+
   // Another language has its own level and progress.
   LSh::SetLanguage(Language::DE);
   EXPECT_TRUE(SinglePlayerProgress::FoundPositions().empty());

@@ -7,6 +7,10 @@
 
 void MainView::OnViewOpen() {
   GameView::OnViewOpen();
+  ShowLevel();
+}
+
+void MainView::ShowLevel() {
   if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
 }
 

@@ -13,9 +13,15 @@ class MenuDisplayUtility {
   static void GamePlay();
   static void LevelFinished(bool hideLogo);
   static void CollectBrilliance();
-  // The brilliance collect step of a won level: pays the points.
+  // The brilliance collect step of a won level: shows points the level-complete panel has already
+  // stored, and pays nothing.
   static void CollectBrilliance(int brilliance);
   static void ShowLogo();
+  // Language redraws of the menu: the level-name labels, the daily-challenge widget, the brilliance
+  // widget's caption and total. In this form only the main screen's level label exists.
+  static void SetLevelName();
+  static void SetChallenges();
+  static void UpdateBrilliance();
   // The end of a level: with back, the main background and the main screen return.
   static void EndGame(bool back);
 
