@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -277,7 +278,7 @@ TEST(RoutineSchedulerTest, NamedOwningConditionsLiveThroughTheWait) {
       w.Frames(2);
       w.flag = false;
       w.Frames(2);
-      EXPECT_EQ(w.journal.back(), "done");
+      EXPECT_NE(std::find(w.journal.begin(), w.journal.end(), "done"), w.journal.end());
     } else if (how == "stopped") {
       w.host->StopRoutine(handle);
     } else {

@@ -11,6 +11,7 @@
 #include "game/core/AS.h"
 #include "game/setup/StartupFixture_test.h"
 #include "game/storage/LS.h"
+#include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
 
 namespace {
@@ -42,7 +43,7 @@ TEST_F(GameScene, ALaterStartLoadsTheGame) {
 TEST_F(GameScene, ALanguageChangeRedrawsTheMainScreen) {
   LS::Milestone(Milestone::FirstLanguageSelected);
   LS::Set(SKe::Language, Language::EN);
-  LS::Set(SKe::Level, 5);
+  LS::Set(SKe::Level.KeyByLanguage(Language::EN), 5);
   LS::Set(SKe::Level.KeyByLanguage(Language::DE), 9);
   GameSceneBuilder::Build();
   ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }, 1200));
@@ -53,7 +54,7 @@ TEST_F(GameScene, ALanguageChangeRedrawsTheMainScreen) {
   auto* main = engine::FindObjectOfType<MainView>();
   ASSERT_TRUE(main);
   ASSERT_EQ(main->levelText->text(), "5");
-  LS::Set(SKe::Language, Language::DE);
+  LSh::SetLanguage(Language::DE);  // as the language popup changes it
   EXPECT_EQ(main->levelText->text(), "9");
 }
 

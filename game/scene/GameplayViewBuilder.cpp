@@ -119,8 +119,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   lineManager->canvas = canvas;
   view->lineManager = lineManager;
 
-  // The wheel: its centre holds the letters; the radius and drag-start points fix the circles. The
-  // board animation scales this object (the letters with it) and fades the plate under it.
+  // The wheel: its centre holds the letters; the radius and drag-start points fix the circles.
   GameObject* wheelObject = Box("Wheel", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{720, 720});
   wheelObject->SetActive(false);
   GameObject* centre = Box("WheelCenter", wheelObject, kCentre, Vector2{}, Vector2{10, 10});
@@ -136,7 +135,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   GameObject* hint = RoundButton("Hint", safeArea, Vector2{430, 150}, "UI/Icons/Hint");
 
   const CrosswordViewBuilder::Managers boardManagers = CrosswordViewBuilder::BuildManagers(
-      safeArea, crossword, preview, &wheelObject->transform(), plateImage);
+      safeArea, crossword, preview, &plate->transform(), dynamic_cast<engine::Shape*>(plateImage));
   view->solutionManager = boardManagers.solutionManager;
   view->puzzleHelper = boardManagers.puzzleHelper;
   if (boardManagers.drawer) {

@@ -75,6 +75,8 @@ TEST_F(SolutionManagerTest, VerdictsChangeTheBoardAndPlayTheirReactions) {
 
 TEST_F(SolutionManagerTest, LettersLandEvenWhenANewDragClearsThePreviewBeforeTheyLeave) {
   Load();
+  managers.drawer->Draw(broker);  // the cells grow in first, as the level set-up has them
+  app.AdvanceTime(1.0);
   Spell("CAT");
   // The next drag starts before the letters set off (0.15 s after judging).
   preview->SetWord("TA");
