@@ -20,6 +20,8 @@
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/services/AuthenticationService.h"
+#include "game/services/BrillianceScoreService.h"
+#include "game/services/ServerTimeService.h"
 
 namespace {
 
@@ -42,6 +44,8 @@ GameLoader* GameSceneBuilder::Build() {
   Service<ShopService>("ShopService", services);
   Service<Wallet>("Wallet", services);
   Service<AuthenticationService>("AuthenticationService", services);
+  Service<ServerTimeService>("ServerTimeService", services);
+  Service<BrillianceScoreService>("BrillianceScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
   // What a language change redraws on the menu, in the service's order (the settings popup and the

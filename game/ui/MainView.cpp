@@ -4,6 +4,7 @@
 
 #include "game/storage/LSh.h"
 #include "game/ui/MenuActionUtility.h"
+#include "game/ui/MenuDisplayUtility.h"
 
 void MainView::OnViewOpen() {
   GameView::OnViewOpen();
@@ -12,6 +13,7 @@ void MainView::OnViewOpen() {
 
 void MainView::ShowLevel() {
   if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
+  MenuDisplayUtility::ShowBrilliance();
 }
 
 void MainView::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 // The menu chrome above every screen and popup: each screen applies its display mode when it opens.
-// In this form it keeps the last mode applied; the chrome's own views come with the menu.
+// In this form it keeps the last mode applied and shows or hides the brilliance sun; the chrome's
+// other views come with the menu.
 // Main thread only; cleared by the process reset.
 #include <cstdint>
 
@@ -10,11 +11,14 @@ class MenuDisplayUtility {
 
   MenuDisplayUtility() = delete;
 
+  // The sun with the brilliance total: shown (once) / taken away.
+  static void ShowBrilliance();
+  static void HideBrilliance();
   static void GamePlay();
   static void LevelFinished(bool hideLogo);
   static void CollectBrilliance();
-  // The brilliance collect step of a won level: shows points the level-complete panel has already
-  // stored, and pays nothing.
+  // The brilliance collect step of a won level: the sun counts up the points the level-complete
+  // panel has already stored with the level's advance; it pays nothing.
   static void CollectBrilliance(int brilliance);
   static void ShowLogo();
   // Language redraws of the menu: the level-name labels, the daily-challenge widget, the brilliance
