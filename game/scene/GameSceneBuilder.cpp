@@ -49,11 +49,10 @@ GameLoader* GameSceneBuilder::Build() {
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
   // What a language change redraws on the menu, in the service's order (the settings popup and the
-  // notification carousel are not in this scene).
+  // notification carousel are not in this scene; the gameplay scene wires the brilliance widget).
   LanguageChangeService::MenuRedraw& redraw = LanguageChangeService::Redraw();
   redraw.levelName = [] { MenuDisplayUtility::SetLevelName(); };
   redraw.challengeWidget = [] { MenuDisplayUtility::SetChallenges(); };
-  redraw.brilliance = [] { MenuDisplayUtility::UpdateBrilliance(); };
   redraw.progressPath = [] { InGameProgressService::Setup(); };
   // The picture services: the location pictures are fetched ahead of need, the main-menu and avatar
   // pictures served from the built-in ones.

@@ -29,6 +29,9 @@ void MenuDisplayUtility::ShowBrilliance() { ShowSun(); }
 void MenuDisplayUtility::HideBrilliance() {
   if (SunAnimationView* sun = SunView()) sun->HideImmediate();
 }
+void MenuDisplayUtility::UpdateBrilliance() {
+  if (SunAnimationView* sun = SunView()) sun->LanguageChanged();
+}
 void MenuDisplayUtility::GamePlay() {
   currentMode = DisplayMode::GamePlay;
   HideSun();
@@ -53,7 +56,6 @@ void MenuDisplayUtility::SetLevelName() {
   if (MainView* main = engine::FindObjectOfType<MainView>(true)) main->ShowLevel();
 }
 void MenuDisplayUtility::SetChallenges() {}
-void MenuDisplayUtility::UpdateBrilliance() {}
 void MenuDisplayUtility::EndGame(bool back) {
   currentMode = DisplayMode::EndGame;
   ShowSun();

@@ -14,6 +14,8 @@ class MenuDisplayUtility {
   // The sun with the brilliance total: shown (once) / taken away.
   static void ShowBrilliance();
   static void HideBrilliance();
+  // The sun's caption in the new language.
+  static void UpdateBrilliance();
   static void GamePlay();
   static void LevelFinished(bool hideLogo);
   static void CollectBrilliance();
@@ -21,11 +23,10 @@ class MenuDisplayUtility {
   // panel has already stored with the level's advance; it pays nothing.
   static void CollectBrilliance(int brilliance);
   static void ShowLogo();
-  // Language redraws of the menu: the level-name labels, the daily-challenge widget, the brilliance
-  // widget's caption and total. In this form only the main screen's level label exists.
+  // Language redraws of the menu: the level-name labels and the daily-challenge widget. In this form
+  // only the main screen's level label exists.
   static void SetLevelName();
   static void SetChallenges();
-  static void UpdateBrilliance();
   // The end of a level: with back, the main background and the main screen return.
   static void EndGame(bool back);
 
