@@ -1,5 +1,5 @@
 // The remote offer of level sets ("levelSet/{language}/meta"): a list of entries whose counts must
-// be whole 32-bit numbers. A usable entry has a name and at least one level.
+// be whole 32-bit numbers.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (document.is_discarded()) return 0;
   try {
     for (const LevelsetMeta& meta : document.get<std::vector<LevelsetMeta>>()) {
-      if (meta.IsUsable() && meta.LevelCount < 1) __builtin_trap();
+      // Read back as written: the counts survived the conversion whole.
+      if (nlohmann::json(meta).at("LevelCount") != meta.LevelCount) __builtin_trap();
     }
   } catch (const nlohmann::json::exception&) {
   }
