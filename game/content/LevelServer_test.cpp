@@ -46,9 +46,10 @@ class LevelServerTest : public DownloadsTestFixture {
     return count;
   }
 
-  // Steps frames until the level-set routine ends (the remote read completes on its own thread).
+  // Steps frames until the level-set routine ends (the remote read completes on its own thread; the
+  // whole seed parses slowly under the sanitizers on a busy machine, so the bound is generous).
   void RunRoutine() {
-    for (int i = 0; i < 500 && server->currentSinglePlayer().IsRunning(); ++i) {
+    for (int i = 0; i < 3000 && server->currentSinglePlayer().IsRunning(); ++i) {
       app.Step();
       engine::MainThreadQueue::WaitForWork(0.01);
     }
