@@ -18,7 +18,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/BrindleSingleton.h"
 #include "game/economy/GoldAnimationType.h"
-#include "game/economy/PowerUpType.h"
+#include "game/storage/PowerUpType.h"
 #include "game/storage/StorageKey.h"
 
 class Wallet : public BrindleSingleton<Wallet> {

@@ -17,7 +17,7 @@
 #include "game/content/LevelInformation.h"
 #include "game/core/BrindleBehaviour.h"
 #include "game/core/PolledWait.h"
-#include "game/economy/PowerUpType.h"
+#include "game/storage/PowerUpType.h"
 
 class CrosswordBoxView;
 class CrosswordLetterView;

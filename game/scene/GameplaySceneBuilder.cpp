@@ -15,6 +15,7 @@
 #include "game/scene/MainViewBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
+#include "game/scene/economy/WalletBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -62,6 +63,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  WalletBuilder::Build(*services, *built.canvas);
   built.navigation = roots.navigation;
   built.roots = roots;
   built.navigation->Initialize(roots.Roots());

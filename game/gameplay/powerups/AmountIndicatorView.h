@@ -10,7 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/economy/PowerUpType.h"
+#include "game/storage/PowerUpType.h"
 
 class AmountIndicatorView : public engine::Behaviour {
  public:
