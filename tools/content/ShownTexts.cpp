@@ -148,21 +148,6 @@ std::set<TextNames> ShownTexts::FromTables() {
   return ids;
 }
 
-const std::set<Language>& ShownTexts::LanguagesWithPendingDescriptions() {
-  static const std::set<Language> languages = {
-      Language::SL, Language::HR, Language::HU, Language::RO, Language::LT, Language::RU, Language::UK, Language::BU,
-      Language::GR, Language::TR, Language::AZ, Language::ID, Language::MA, Language::JPH, Language::JPK, Language::CH,
-  };
-  return languages;
-}
-
-std::set<TextNames> ShownTexts::PendingDescriptions(Language language) {
-  std::set<TextNames> ids;
-  if (!LanguagesWithPendingDescriptions().contains(language)) return ids;
-  for (const auto& [location, id] : WorldTourData::locationDescMap()) ids.insert(id);
-  return ids;
-}
-
 std::set<TextNames> ShownTexts::All(const fs::path& root, ShownTextsScan* scanOut) {
   ShownTextsScan scan = ScanSources(root);
   std::set<TextNames> ids = scan.ids;

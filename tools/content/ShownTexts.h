@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/Language.h"
 #include "game/localisation/TextNames.h"
 
 struct ShownTextsScan {
@@ -41,12 +40,6 @@ class ShownTexts {
 
   // Both: every id the game shows.
   static std::set<TextNames> All(const std::filesystem::path& root, ShownTextsScan* scan = nullptr);
-
-  // The world tour's location descriptions, which `language` still reads in English: its file does
-  // not give them yet. Empty for every other language. Each language leaves the list when its file
-  // gives them (its test fails while it stays listed with none of them blank).
-  static std::set<TextNames> PendingDescriptions(Language language);
-  static const std::set<Language>& LanguagesWithPendingDescriptions();
 
   // The shown ids that `texts` (one language's file) lacks or gives empty.
   static std::vector<TextNames> Blanks(const std::set<TextNames>& shown, const std::map<TextNames, std::string>& texts);

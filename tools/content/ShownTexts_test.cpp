@@ -94,15 +94,7 @@ TEST_F(ShownTextsOfTheGame, EveryShownIdHasItsTextInEveryLanguage) {
     SCOPED_TRACE(name);
     const auto texts =
         language == Language::EN ? english_ : StringsBuilder::Parse(SourceRoot() / "assets" / "texts" / (name + ".txt"));
-    std::set<TextNames> required = shown_;
-    const auto pending = ShownTexts::PendingDescriptions(language);
-    for (TextNames id : pending) required.erase(id);
-    const auto blanks = ShownTexts::Blanks(required, texts);
-    // A language listed as pending whose file now gives the descriptions leaves the list.
-    if (!pending.empty()) {
-      EXPECT_EQ(ShownTexts::Blanks(pending, texts).size(), pending.size())
-          << name << " gives tour descriptions: take it off the pending list";
-    }
+    const auto blanks = ShownTexts::Blanks(shown_, texts);
     std::string list;
     for (TextNames id : blanks) list += " " + std::string(EnumName(id));
     EXPECT_TRUE(blanks.empty()) << blanks.size() << " shown ids are blank in " << name << ".txt:" << list;

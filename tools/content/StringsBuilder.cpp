@@ -145,9 +145,7 @@ StringsBuildResult StringsBuilder::Run(const fs::path& assets, const fs::path& o
         result.inputs.push_back(folder / (name + ".txt"));
         texts = Parse(folder / (name + ".txt"));
       }
-      std::set<TextNames> required = shown;
-      for (TextNames id : ShownTexts::PendingDescriptions(language)) required.erase(id);
-      const auto blanks = ShownTexts::Blanks(required, texts);
+      const auto blanks = ShownTexts::Blanks(shown, texts);
       if (!blanks.empty()) {
         std::string list;
         for (std::size_t i = 0; i < blanks.size() && i < 12; ++i) list += (i ? ", " : "") + std::string(EnumName(blanks[i]));
@@ -191,10 +189,8 @@ StringsBuildResult StringsBuilder::Run(const fs::path& assets, const fs::path& o
   for (const auto& [id, text] : english)
     if (!text.empty()) ++englishTexts;
   std::printf(
-      "content: texts of %d languages: %zu ids shown by the game, blank in %d languages (the tour's location "
-      "descriptions still English in %zu); %d of %d ids have an English text; the other languages' files give %d "
-      "texts, %d more read the English one; fonts\n",
-      kLanguageCount, shown.size(), blankLanguages, ShownTexts::LanguagesWithPendingDescriptions().size(),
-      englishTexts, kTextNamesCount, given, filled);
+      "content: texts of %d languages: %zu ids shown by the game, blank in %d languages; %d of %d ids have an "
+      "English text; the other languages' files give %d texts, %d more read the English one; fonts\n",
+      kLanguageCount, shown.size(), blankLanguages, englishTexts, kTextNamesCount, given, filled);
   return result;
 }
