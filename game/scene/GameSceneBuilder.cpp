@@ -14,6 +14,8 @@
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/services/AuthenticationService.h"
+#include "game/services/BrillianceScoreService.h"
+#include "game/services/ServerTimeService.h"
 
 namespace {
 
@@ -35,6 +37,8 @@ GameLoader* GameSceneBuilder::Build() {
   Service<ABTestService>("ABTestService", services);
   Service<ShopService>("ShopService", services);
   Service<AuthenticationService>("AuthenticationService", services);
+  Service<ServerTimeService>("ServerTimeService", services);
+  Service<BrillianceScoreService>("BrillianceScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
 

@@ -4,10 +4,12 @@
 
 #include "game/storage/LSh.h"
 #include "game/ui/MenuActionUtility.h"
+#include "game/ui/MenuDisplayUtility.h"
 
 void MainView::OnViewOpen() {
   GameView::OnViewOpen();
   if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
+  MenuDisplayUtility::ShowBrilliance();
 }
 
 void MainView::OnEnable() {
