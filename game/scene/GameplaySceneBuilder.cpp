@@ -15,9 +15,11 @@
 #include "game/scene/MainViewBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
+#include "game/localisation/LanguageChangeService.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/SunAnimationView.h"
+#include "game/ui/MenuDisplayUtility.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -68,6 +70,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The brilliance sun stays above the screens and the first popup layer, like the rest of the chrome.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {190, 1720});
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
+  LanguageChangeService::Redraw().brilliance = [] { MenuDisplayUtility::UpdateBrilliance(); };
   WalletBuilder::Build(*services, *built.canvas);
   built.navigation = roots.navigation;
   built.roots = roots;
