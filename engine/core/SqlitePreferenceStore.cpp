@@ -69,14 +69,55 @@ class Statement {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file) {
+  std::string failure;
+  if (TryOpen(file, failure)) return;
+  // A file that is there but cannot be read as a store is kept under another name (it may still be
+  // rescued), and a new store starts in its place, so later saves reach the disk again.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    Log::Error("preference store {} could not be opened, values stay in memory: {}", file.string(), failure);
+    return;
+  }
+  std::filesystem::path aside;
+  for (int n = 1; n < 1000; ++n) {
+    aside = file;
+    aside += ".unreadable-" + std::to_string(n);
+    if (!std::filesystem::exists(aside, ec)) break;
+  }
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    Log::Error("preference store {} could not be opened nor moved aside, values stay in memory: {}", file.string(),
+               failure);
+    return;
+  }
+  for (const char* companion : {"-wal", "-shm"}) {
+    auto from = file;
+    from += companion;
+    auto to = aside;
+    to += companion;
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+  }
+  std::string second;
+  if (!TryOpen(file, second)) {
+    Log::Error("preference store {} could not be opened, values stay in memory: {}", file.string(), second);
+    return;
+  }
+  movedAside_ = MovedAside{aside, failure};
+  Log::Error("preference store {} could not be opened ({}); it was moved to {} and a new store was started",
+             file.string(), failure, aside.string());
+}
+
+bool SqlitePreferenceStore::TryOpen(const std::filesystem::path& file, std::string& failure) {
   try {
     Open(file);
     Load();
+    return true;
   } catch (const std::exception& e) {
-    Log::Error("preference store {} could not be opened, values stay in memory: {}", file.string(), e.what());
+    failure = e.what();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     values_.Clear();
+    return false;
   }
 }
 

@@ -68,7 +68,10 @@ TEST_F(LevelServerHelperTest, TheChoiceIsDrawnByWeightAndStoredForItsLanguage) {
   LS::Set(SKe::LevelsetName, "kept");
   for (const std::optional<LevelsetMeta>& unusable :
        {std::optional<LevelsetMeta>(LevelsetMeta{"Winter", 1, 0, 0}), std::optional<LevelsetMeta>(LevelsetMeta{}),
-        std::optional<LevelsetMeta>()}) {
+        std::optional<LevelsetMeta>(),
+        // A name that is no folder name could never be downloaded to, so it is no choice either.
+        std::optional<LevelsetMeta>(LevelsetMeta{"../Winter", 1, 120, 0}),
+        std::optional<LevelsetMeta>(LevelsetMeta{"Win ter", 1, 120, 0})}) {
     LS::Set(SKe::LevelsetStatus, LevelsetStatus::NotAsked);
     EXPECT_FALSE(LevelServerHelper::ApplyLevelsetChoice(Language::EN, unusable));
     EXPECT_EQ(LS::Get(SKe::LevelsetStatus), LevelsetStatus::NotExists);

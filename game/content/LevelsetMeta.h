@@ -8,14 +8,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/LevelsetFiles.h"
+
 struct LevelsetMeta {
   std::optional<std::string> LevelsetName;
   float Weight = 0.0f;
   std::int32_t LevelCount = 0;
   std::int32_t GoldConfig = 0;
 
-  // A choice that can be used: a name and at least one level.
-  bool IsUsable() const { return LevelsetName && !LevelsetName->empty() && LevelCount != 0; }
+  // A choice that can be used: a name the level files accept (the same check the downloads make) and
+  // at least one level.
+  bool IsUsable() const { return LevelsetName && LevelsetFiles::IsValidName(*LevelsetName) && LevelCount != 0; }
 };
 
 // Throws nlohmann::json::exception for a value of the wrong type.

@@ -54,7 +54,22 @@ void GameLoader::Start() {
   StartRoutine(Load());
 }
 
-void GameLoader::Restart() { StartRoutine(Load()); }
+void GameLoader::Restart() {
+  // Routines run only on an active object: an inactive loader takes the load up when it is enabled.
+  if (!gameObject().activeInHierarchy()) {
+    engine::Log::Warning("GameLoader: inactive at the restart; the load starts when it is enabled");
+    restartPending = true;
+    return;
+  }
+  StartRoutine(Load());
+}
+
+void GameLoader::OnEnable() {
+  BrindleSingleton::OnEnable();
+  if (!restartPending) return;
+  restartPending = false;
+  StartRoutine(Load());
+}
 
 void GameLoader::UpdateProgress(std::int32_t value) {
   auto* group = progressAlpha.Get();
@@ -140,9 +155,23 @@ engine::Routine GameLoader::Load() {
     UpdateProgress(weight);
   }
 
-  TextLocalisation::SetLanguage(AS::Language);
-  if (auto* tests = ABTestService::Instance()) tests->StartTests();
-  if (auto* shop = ShopService::Instance()) shop->Initialize();
+  // Each of the last steps is on its own: a throw (a damaged stored language, a broken test sheet)
+  // is reported and the load goes on with the step's default, so the splash never stays up.
+  try {
+    TextLocalisation::SetLanguage(AS::Language);
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameLoader: setting the text language failed");
+  }
+  try {
+    if (auto* tests = ABTestService::Instance()) tests->StartTests();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameLoader: starting the A/B tests failed");
+  }
+  try {
+    if (auto* shop = ShopService::Instance()) shop->Initialize();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameLoader: initialising the shop failed");
+  }
   co_await engine::NextFrame();
   AS::HasGameLoaded = true;
   co_await engine::WaitForSeconds(LoadedDelay);

@@ -31,7 +31,7 @@ struct Started {
   double at;  // seconds of manual time
 };
 
-enum class Behaviour { Completes, Throws, Faults, RoutineThrows, NeverEnds };
+enum class Behaviour { Completes, Throws, Faults, RoutineThrows, NeverEnds, DamagesLanguage };
 
 class FakeTask : public GameTask {
  public:
@@ -47,6 +47,9 @@ class FakeTask : public GameTask {
       case Behaviour::Faults:
         return engine::Task<GameTaskResult>::FromException(std::make_exception_ptr(std::runtime_error("fault")));
       case Behaviour::NeverEnds: return pending.GetTask();
+      case Behaviour::DamagesLanguage:
+        AS::Language = static_cast<Language>(200);  // as a damaged stored language reads
+        return engine::Task<GameTaskResult>::FromResult(GameTaskResult::Success);
       default: return engine::Task<GameTaskResult>::FromResult(GameTaskResult::Success);
     }
   }
@@ -169,6 +172,35 @@ TEST_F(GameLoaderTest, ASlowOrFailingTaskDoesNotHoldTheStartUp) {
   for (const char* line : {"Start-up task Throws failed", "Start-up task Faults failed", "Start-up routine of RoutineThrows failed"})
     EXPECT_TRUE(app.log().Contains(line)) << line;
   EXPECT_FALSE(app.log().Contains("Start-up task Slow failed"));
+}
+
+// The text language, the A/B tests and the shop come after the tasks: a throw in one of them is
+// reported and the start-up still ends on the main screen.
+TEST_F(GameLoaderTest, AFailingLastStepDoesNotHoldTheSplash) {
+  LaterStart();
+  Build({{"Backend", 15}, {"State", 100, Behaviour::DamagesLanguage}});
+  ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }, 400));
+  EXPECT_TRUE(app.log().Contains("GameLoader: setting the text language failed"));
+  app.AdvanceTime(1.0);
+  EXPECT_EQ(Current(), "MainView");
+}
+
+// The language popup closing while the loader is inactive (no routine can start on it) does not lose
+// the restart: the load goes on once the loader is enabled again.
+TEST_F(GameLoaderTest, ARestartWhileInactiveRunsWhenEnabled) {
+  GameLoader* loader = Build({{"Backend", 15}, {"SignIn", 30}});
+  app.AdvanceTime(0.5);
+  auto* popup = UINavigation::Instance()->GetPopup<LanguagePopupView>();
+  ASSERT_TRUE(popup);
+  loader->gameObject().SetActive(false);
+  popup->ToggleLanguage(Language::EN);
+  popup->OnConfirmClick();
+  app.AdvanceTime(2);
+  EXPECT_FALSE(AS::HasGameLoaded);
+  EXPECT_FALSE(app.log().Contains("A routine cannot start"));
+  loader->gameObject().SetActive(true);
+  ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Backend", "Backend", "Backend", "SignIn"}));
 }
 
 // The lucky wheel is offered 0.5 s after the main screen, only if it is still current with no popup.

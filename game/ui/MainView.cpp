@@ -8,6 +8,10 @@
 
 void MainView::OnViewOpen() {
   GameView::OnViewOpen();
+  ShowLevel();
+}
+
+void MainView::ShowLevel() {
   if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
   MenuDisplayUtility::ShowBrilliance();
 }
