@@ -198,7 +198,8 @@ TEST_F(WalletTest, FlyingGemsLaunchFiveToTenCopiesAndClearOnlyTheirOwnSource) {
   EXPECT_EQ(Wallet::ScreenGem.Get(), second);
   EXPECT_FLOAT_EQ(Wallet::GemScale, 2.f);
 
-  // Without a picture the gold is stored and nothing flies.
+  // Without a picture the gold is stored and nothing flies (once the earlier copies have landed).
+  app.AdvanceTime(3);
   Wallet::ScreenGem = nullptr;
   const std::int32_t before = Wallet::Gold();
   const std::size_t objects = Flying();
