@@ -1,7 +1,8 @@
 // The main road of the game, end to end: a fresh data folder in English, levels 1 to 3 spelled on
 // the wheel by drags through the automation driver (words taken from the dictionary for each slot),
-// each level's popup and the way back to the main screen; then the stored level, the brilliance
-// total, and a restart that resumes a half-solved level 4 with its cells.
+// each level's popup and the way back to the main screen, a shuffle on level 2 and two hints on
+// level 3 (the owned one, then one paid in gold); then the stored level, the brilliance total, the
+// gold left, and a restart that resumes a half-solved level 4 with its cells.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,10 @@
 #include "game/content/LetterText.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/Bootstrap.h"
+#include "game/economy/Wallet.h"
 #include "game/gameplay/SinglePlayerBroker.h"
+#include "game/gameplay/powerups/Hint.h"
+#include "game/gameplay/powerups/Shuffle.h"
 #include "game/gameplay/ui/CrosswordBoxView.h"
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/WheelLetterView.h"
@@ -95,6 +99,8 @@ class GameRun {
     const auto puzzle = Broker()->LevelInformation->Puzzle;
     const auto next = puzzle->NextUnsolvedWordKeyUltra();
     if (!next) return "";
+    // A hint's lock is the only word the slot takes.
+    if (const auto lock = puzzle->NextWordLock(); lock && !lock->empty()) return *lock;
     const auto* words = AllWordsService::Instance();
     for (const std::string& root : puzzle->UltraLevel->RootWords) {
       if (LetterText::ToCodePoints(root).size() != next->size()) continue;
@@ -104,6 +110,14 @@ class GameRun {
       }
     }
     return "";
+  }
+
+  // Taps the centre of a power-up button of the gameplay screen.
+  int Press(engine::Component* button) {
+    const engine::Vector2 at = button->transform().position();
+    std::ostringstream tap;
+    tap << "tap " << at.x << " " << at.y << "\nwait 1";
+    return Run(tap.str());
   }
 
   // Draws one frame in software and writes it to the screenshot folder; the other frames draw nothing.
@@ -142,6 +156,8 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     GameRun game(store);
     ASSERT_EQ(game.Screen(), "MainView");
     ASSERT_EQ(LSh::CurrentLevel(), 1);
+    ASSERT_EQ(LS::Get(SKe::HintAmount), 1);  // a new player's hint
+    LS::Set(SKe::GoldAmount, 150);
     for (int level = 1; level <= 3; ++level) {
       SCOPED_TRACE("level " + std::to_string(level));
       ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button
@@ -149,6 +165,29 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
       const auto puzzle = game.Broker()->LevelInformation->Puzzle;
       ASSERT_EQ(game.Broker()->LevelInformation->LevelId, level);
       brilliance += puzzle->UltraLevel->Structure->MaxWordLength;
+      Shuffle* shuffle = Shuffle::Instance();
+      Hint* hint = Hint::Instance();
+      ASSERT_TRUE(shuffle && hint);
+      EXPECT_EQ(shuffle->isEnabled, level >= 2);
+      EXPECT_EQ(hint->isEnabled, level >= 3);
+      if (level == 2) {
+        std::vector<engine::Vector2> before;
+        for (const auto& letter : game.Broker()->WheelLetters) before.push_back(letter->TargetPosition);
+        ASSERT_EQ(game.Press(shuffle), 0);
+        for (std::size_t i = 0; i < before.size(); ++i)
+          EXPECT_NE(game.Broker()->WheelLetters[i]->TargetPosition, before[i]);
+        EXPECT_FALSE(Bootstrap::IsGameplayLocked);
+      }
+      if (level == 3) {
+        ASSERT_EQ(game.Press(hint), 0);  // the owned hint
+        EXPECT_EQ(game.PlacedCells(), 1);
+        EXPECT_EQ(LS::Get(SKe::HintAmount), 0);
+        EXPECT_EQ(LS::Get(SKe::GoldAmount), 150);
+        ASSERT_EQ(game.Press(hint), 0);  // paid in gold
+        EXPECT_EQ(game.PlacedCells(), 2);
+        EXPECT_EQ(LS::Get(SKe::GoldAmount), 150 - Wallet::PowerUpPrice(PowerUpType::Hint));
+        ASSERT_TRUE(puzzle->NextWordLock());
+      }
       for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
         const std::string word = game.WordForNextSlot();
         ASSERT_FALSE(word.empty());
@@ -184,6 +223,7 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     }
     EXPECT_EQ(LSh::CurrentLevel(), 4);
     EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+    EXPECT_EQ(LS::Get(SKe::GoldAmount), 50);  // a finished level pays brilliance, not gold
     // The week's and the month's totals grew with it, under the boards of the clock's day.
     EXPECT_EQ(LS::Get(SKe::WeeklyBrilliance)->Points, brilliance);
     EXPECT_EQ(LS::Get(SKe::WeeklyBrilliance)->LeaderBoardId, BrillianceScoreService::WeeklyLeaderBoardName());

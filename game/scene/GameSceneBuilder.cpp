@@ -6,7 +6,6 @@
 #include "game/content/LevelServer.h"
 #include "game/core/Worker.h"
 #include "game/economy/ShopService.h"
-#include "game/economy/Wallet.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/localisation/LanguageChangeService.h"
 #include "game/ui/InGameProgressService.h"
@@ -42,7 +41,6 @@ GameLoader* GameSceneBuilder::Build() {
   Service<Worker>("Worker", services);
   Service<ABTestService>("ABTestService", services);
   Service<ShopService>("ShopService", services);
-  Service<Wallet>("Wallet", services);
   Service<AuthenticationService>("AuthenticationService", services);
   Service<ServerTimeService>("ServerTimeService", services);
   Service<BrillianceScoreService>("BrillianceScoreService", services);
