@@ -118,7 +118,7 @@ TEST_F(StartupTasks, AdsGetTheConsentThePlayerGave) {
     EXPECT_EQ(AdMediation::Configuration()->userConsent, c.consent);
     EXPECT_EQ(AdMediation::Configuration()->interstitialAndroid, services->Settings().ads.interstitialAndroid);
     EXPECT_EQ(AdsTracker::AdCount, 3.0f);
-    EXPECT_EQ(AdsTracker::FBNonFlushedRevenue, 0.25f);
+    EXPECT_EQ(AdsTracker::FacebookNotFlushedRevenue, 0.25f);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "game/ui/MainView.h"
 
+#include "game/ads/AdsService.h"
+
 #include <string>
 
 #include "game/storage/LSh.h"
@@ -7,6 +9,7 @@
 
 void MainView::OnViewOpen() {
   GameView::OnViewOpen();
+  AdsService::HideBanners();
   if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
 }
 

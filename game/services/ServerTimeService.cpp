@@ -1,0 +1,3 @@
+#include "game/services/ServerTimeService.h"
+
+engine::DateTime ServerTimeService::ServerTime() { return engine::DateTime::Now(); }
