@@ -5,7 +5,7 @@
 #include "game/localisation/GameFonts.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/scene/GameplaySceneBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
 namespace lorvane {

@@ -17,7 +17,7 @@
 #include "game/localisation/LocalisedText.h"
 #include "game/localisation/ShadowedText.h"
 #include "game/localisation/TextLocalisation.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
 using namespace engine;

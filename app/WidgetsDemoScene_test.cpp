@@ -14,7 +14,7 @@
 #include "game/core/HorizontalScrollSnapExt.h"
 #include "game/core/ToastMessageGlobal.h"
 #include "game/core/ToggleButton.h"
-#include "game/core/UserAvatar.h"
+#include "game/ui/UserAvatar.h"
 
 namespace lorvane {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/Camera.h"
 #include "game/content/WorldTourData.h"
 #include "game/scene/GameplaySceneBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/core/Resources.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/scene/GameSceneBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
 #include "platform/Services.h"

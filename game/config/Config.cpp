@@ -26,7 +26,12 @@ std::int32_t Config::IncenseLetterCount() { return RemoteConfig::GetValue("Incen
 std::string Config::DayAndNightImagesFolderName() {
   return RemoteConfig::GetValue("DayAndNightImagesFolderName", "DayAndNightImages1");
 }
-std::int32_t Config::MaxAvatarId() { return RemoteConfig::GetValue("MaxAvatarId", 30); }
+std::int32_t Config::MaxAvatarId() {
+  // Ids are drawn from 1 to the maximum: a remote maximum below 1 leaves no id, so it is not used.
+  constexpr std::int32_t kDefault = 30;
+  const std::int32_t value = RemoteConfig::GetValue("MaxAvatarId", kDefault);
+  return value >= 1 ? value : kDefault;
+}
 std::int32_t Config::MultiplayerWeeklyUserCount() { return RemoteConfig::GetValue("CNT1", 16000); }
 std::int32_t Config::MultiplayerMonthlyUserCount() { return RemoteConfig::GetValue("CNT2", 97000); }
 std::int32_t Config::MultiplayerAlltimeUserCount() { return RemoteConfig::GetValue("CNT3", 343000); }

@@ -51,7 +51,7 @@ class Config {
   static std::int32_t IncenseLetterCount();
   // no effect.
   static std::string DayAndNightImagesFolderName();
-  // highest avatar id; random avatars are drawn from 1 to it.
+  // highest avatar id; random avatars are drawn from 1 to it. A remote value below 1 gives the default.
   static std::int32_t MaxAvatarId();
   // no effect.
   static std::int32_t MultiplayerWeeklyUserCount();

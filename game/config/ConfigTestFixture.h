@@ -15,7 +15,7 @@
 #include "engine/core/MemoryPreferenceStore.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Task.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "platform/Services.h"
 #include "platform/core/FileUtil.h"

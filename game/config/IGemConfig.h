@@ -7,7 +7,7 @@
 
 #include "game/config/Config.h"
 #include "game/config/SinglePlayerRewardType.h"
-#include "game/economy/PowerUpType.h"
+#include "game/storage/PowerUpType.h"
 
 class IGemConfig {
  public:

@@ -10,7 +10,7 @@
 #include "game/config/InvariantNumber.h"
 #include "game/config/RemoteConfigRepository.h"
 #include "game/core/DescriptiveError.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "platform/core/FileUtil.h"
 

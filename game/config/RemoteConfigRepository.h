@@ -9,7 +9,7 @@
 
 #include "engine/core/Task.h"
 #include "game/config/ConfigSheet.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "platform/database/DatabaseReference.h"
 
 class RemoteConfigRepository {

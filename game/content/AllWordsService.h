@@ -13,7 +13,7 @@
 #include "engine/scene/Routine.h"
 #include "game/content/WordDictionary.h"
 #include "game/core/BrindleSingleton.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class AllWordsService : public BrindleSingleton<AllWordsService> {
  public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 // A letter code or letter outside a language's table.
 class LetterTableError : public std::runtime_error {

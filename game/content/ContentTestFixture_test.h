@@ -12,7 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TempFolder_test.h"
 #include "engine/testing/HeadlessApp.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 
 class ContentTestFixture : public ::testing::Test {
  protected:

@@ -13,7 +13,7 @@
 #include "game/content/LevelLoader.h"
 #include "game/content/LevelsetFiles.h"
 #include "game/core/Common.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
 namespace {

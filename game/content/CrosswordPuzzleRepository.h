@@ -13,7 +13,7 @@
 #include "game/content/CrosswordPuzzle.h"
 #include "game/content/Level.h"
 #include "game/content/Word.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class CrosswordPuzzleRepository {
  public:

@@ -23,7 +23,7 @@
 #include "game/content/BackgroundImages.h"
 #include "game/content/LevelServerHelper.h"
 #include "game/core/WorkerJobs.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "platform/Services.h"
 #include "platform/core/FileUtil.h"
 #include "platform/testing/TempFolder.h"

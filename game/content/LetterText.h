@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 namespace LetterText {
 

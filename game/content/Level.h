@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/content/Word.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class Level {
  public:

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/content/Level.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 // Bytes that are not a level, or a level that cannot be written.
 class LevelFormatError : public std::runtime_error {

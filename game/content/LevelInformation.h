@@ -7,7 +7,7 @@
 #include "game/content/CrosswordPuzzle.h"
 #include "game/content/Level.h"
 #include "game/content/Location.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 struct LevelInformation {
   // A record of the world-tour table (shared with it).

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "game/content/Level.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class LevelLoader {
  public:

@@ -11,7 +11,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/scene/RoutineHandle.h"
 #include "game/core/BrindleSingleton.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class LevelServer : public BrindleSingleton<LevelServer> {
  public:

@@ -15,7 +15,7 @@
 #include "game/core/EnumerableExtensions.h"
 #include "game/core/WorkerJobs.h"
 #include "game/modes/ChallengeLevelRepository.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LocalStorageManager.h"
 #include "game/storage/SKe.h"

@@ -15,7 +15,7 @@
 
 #include "engine/core/Task.h"
 #include "game/content/LevelsetMeta.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/modes/ChallengeType.h"
 
 class LevelServerHelper {

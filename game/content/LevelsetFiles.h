@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class LevelsetFiles {
  public:

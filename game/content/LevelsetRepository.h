@@ -12,7 +12,7 @@
 #include "engine/core/Task.h"
 #include "game/content/LevelsetMeta.h"
 #include "game/content/UltraLevel.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "platform/database/DatabaseReference.h"
 
 class LevelsetRepository {

@@ -13,7 +13,7 @@
 #include "game/content/CrosswordPuzzleRepository.h"
 #include "game/content/LetterText.h"
 #include "game/content/LevelLoader.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/content/Direction.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class Word {
  public:

@@ -8,14 +8,8 @@
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/Common.h"
-#include "game/gameplay/IncenseManager.h"
-#include "game/setup/AS.h"
-
-namespace {
-
-bool IncenseDueOrRunning() { return IncenseManager::ShouldUseIncense() || IncenseManager::IncenseActive; }
-
-}  // namespace
+#include "game/core/DelayedActionHold.h"
+#include "game/core/AS.h"
 
 RandomGenerator& BrindleBehaviour::random() { return Common::Random(); }
 
@@ -71,7 +65,7 @@ engine::RoutineHandle BrindleBehaviour::DoAfterWait(float seconds, std::function
 
 engine::Routine BrindleBehaviour::DoAfterWaitRoutine(float seconds, std::function<void()> action) {
   co_await engine::WaitForSeconds(seconds);
-  if (IncenseDueOrRunning()) co_await engine::WaitWhile(&IncenseDueOrRunning);
+  if (DelayedActionHold::IsHolding()) co_await engine::WaitWhile(&DelayedActionHold::IsHolding);
   if (action) action();
 }
 

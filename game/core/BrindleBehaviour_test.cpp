@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Task.h"
@@ -9,8 +10,8 @@
 #include "engine/testing/HeadlessApp.h"
 #include "game/core/HelperRoutines.h"
 #include "game/core/Worker.h"
-#include "game/gameplay/IncenseManager.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
+#include "game/core/DelayedActionHold.h"
 
 namespace {
 
@@ -77,13 +78,17 @@ TEST_F(BrindleBehaviourTest, FlagWaitsEndOnTheirFlagOrDeadline) {
   EXPECT_FALSE(helperShop);
 }
 
-TEST_F(BrindleBehaviourTest, DoAfterWaitIsHeldWhileIncenseIsApplied) {
+TEST_F(BrindleBehaviourTest, DoAfterWaitIsHeldWhileTheGameplayHoldsIt) {
   int ran = 0;
-  IncenseManager::IncenseActive = true;
+  bool holding = true;
+  struct Restore {
+    std::function<bool()> previous;
+    ~Restore() { DelayedActionHold::Install(std::move(previous)); }
+  } restore{DelayedActionHold::Install([&] { return holding; })};
   probe->DoAfterWait(0.5f, [&] { ++ran; });
   app.AdvanceTime(30.0);
   EXPECT_EQ(ran, 0);
-  IncenseManager::IncenseActive = false;
+  holding = false;
   app.Step();
   EXPECT_EQ(ran, 1);
 

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/testing/HeadlessApp.h"
-#include "game/scene/NavigationSceneBuilder.h"
-#include "game/scene/SceneWidgets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace {
 
@@ -73,8 +73,13 @@ TEST(GameScreenTest, Transitions) {
   for (const TransitionCase& c : cases) {
     SCOPED_TRACE(c.name);
     engine::testing::HeadlessApp app;
-    engine::GameObject* canvas = NavigationSceneBuilder::BuildCanvas();
-    auto* screen = SceneWidgets::Stretched("Screen", canvas)->AddComponent<GameScreen>();
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::CanvasScaler>();
+    engine::GameObject* screenObject = engine::GameObject::Create("Screen", canvas);
+    screenObject->transform().SetAnchors(engine::Vector2{0, 0}, engine::Vector2{1, 1});
+    screenObject->transform().SetSizeDelta(engine::Vector2{});
+    auto* screen = screenObject->AddComponent<GameScreen>();
     app.Step();  // lays the canvas out: the screen is 1080 wide
     screen->showTransition = c.show;
     screen->hideTransition = c.hide;

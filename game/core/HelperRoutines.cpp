@@ -1,6 +1,6 @@
 #include "game/core/HelperRoutines.h"
 
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 
 PolledWait HelperRoutines::WaitForBackend(float timeoutSeconds) {
   return PolledWait([] { return AS::IsBackendReady; }, timeoutSeconds);

@@ -5,8 +5,8 @@
 #include "engine/render/Screen.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/core/SafeAreaMin.h"
-#include "game/scene/NavigationSceneBuilder.h"
-#include "game/scene/SceneWidgets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace {
 
@@ -27,9 +27,16 @@ void ExpectAnchors(const engine::RectTransform& rt, Anchors expected) {
 class SafeAreaTest : public ::testing::Test {
  protected:
   engine::testing::HeadlessApp app;
-  engine::GameObject* canvas = NavigationSceneBuilder::BuildCanvas();
+  engine::GameObject* canvas = MakeCanvas();
+  static engine::GameObject* MakeCanvas() {
+    engine::GameObject* o = engine::GameObject::Create("Canvas");
+    o->AddComponent<engine::Canvas>();
+    o->AddComponent<engine::CanvasScaler>();
+    return o;
+  }
   engine::RectTransform& MakePanel(bool minOnly) {
-    engine::GameObject* o = SceneWidgets::Centered("Panel", canvas, Vector2{}, Vector2{100, 100});
+    engine::GameObject* o = engine::GameObject::Create("Panel", canvas);
+    o->transform().SetSizeDelta(Vector2{100, 100});
     o->transform().SetAnchors(Vector2{0.1f, 0.2f}, Vector2{0.3f, 0.4f});
     if (minOnly) o->AddComponent<SafeAreaMin>();
     else o->AddComponent<SafeArea>();

@@ -11,7 +11,7 @@
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/scene/GameplaySceneBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 #include "platform/Services.h"
 #include "platform/testing/TestServices.h"

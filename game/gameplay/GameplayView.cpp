@@ -28,7 +28,7 @@
 #include "game/gameplay/ui/HypeMessageView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/services/RemoteProgressService.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"

@@ -16,7 +16,7 @@
 #include "game/gameplay/managers/DragManager.h"
 #include "game/gameplay/ui/WheelView.h"
 #include "game/scene/GameplaySceneBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
 class LaidOutLevel {

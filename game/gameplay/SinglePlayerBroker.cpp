@@ -14,7 +14,7 @@
 #include "game/gameplay/ui/CrosswordBoxView.h"
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The culture whose casing rules the game's texts follow: the one of the stored language (not the
 // language a text is in), "en-US" for a stored value outside the language table.
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/localisation/TextInfo.h"
 
 class CultureReference {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/render/FontAsset.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/localisation/LocalisedText.h"
 
 class FallbackText : public LocalisedText {

@@ -6,7 +6,7 @@
 
 #include "engine/render/FontAsset.h"
 #include "engine/ui/Text.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class FontChoice {
  public:

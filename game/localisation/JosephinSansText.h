@@ -11,7 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/ILocalisationChangedListener.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class JosephinSansText : public engine::Behaviour, public ILocalisationChangedListener {
  public:

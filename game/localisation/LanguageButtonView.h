@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class LanguageButtonView : public engine::Behaviour {
  public:

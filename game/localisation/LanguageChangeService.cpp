@@ -1,7 +1,7 @@
 #include "game/localisation/LanguageChangeService.h"
 
 #include "engine/core/ProcessState.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/SKe.h"
 
 namespace {

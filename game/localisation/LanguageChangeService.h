@@ -9,7 +9,7 @@
 
 #include "engine/core/Event.h"
 #include "game/core/BrindleSingleton.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class LanguageChangeService : public BrindleSingleton<LanguageChangeService> {
  public:

@@ -12,7 +12,7 @@
 #include "game/localisation/LanguageButtonView.h"
 #include "game/localisation/LanguageUtil.h"
 #include "game/localisation/TextLocalisation.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
 #include "game/core/PopupView.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class LanguageButtonView;
 

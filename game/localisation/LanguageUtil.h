@@ -2,7 +2,7 @@
 // The name of each language in that language, as the language picker shows it.
 #include <string>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class LanguageUtil {
  public:

@@ -9,7 +9,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/FontAsset.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/localisation/LocalisedText.h"
 
 class ShadowedText : public LocalisedText {

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Resources.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/localisation/TextNames.h"
 
 class StringsFixture {

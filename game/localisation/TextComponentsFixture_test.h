@@ -7,7 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/StringsFixture_test.h"
 #include "game/localisation/TextLocalisation.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
 class TextComponentsFixture : public ::testing::Test {

@@ -8,7 +8,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "game/localisation/CultureReference.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
 namespace {

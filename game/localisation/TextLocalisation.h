@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/localisation/ILocalisationChangedListener.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/localisation/TextNames.h"
 
 class TextLocalisation {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/localisation/StringsFixture_test.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"

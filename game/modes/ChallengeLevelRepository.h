@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Task.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/modes/ChallengeType.h"
 #include "platform/database/DatabaseReference.h"
 

@@ -4,7 +4,7 @@
 #include "game/core/UINavigation.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/setup/AC.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/setup/StartupFixture_test.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"

@@ -12,7 +12,7 @@
 #include "game/localisation/TextLocalisation.h"
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/core/UserAvatar.h"
+#include "game/ui/UserAvatar.h"
 #include "game/scene/PillSprite.h"
 #include "game/scene/SceneWidgets.h"
 

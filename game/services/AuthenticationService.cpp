@@ -6,7 +6,7 @@
 
 #include "engine/scene/Waits.h"
 #include "game/core/DescriptiveError.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
 #include "platform/Services.h"

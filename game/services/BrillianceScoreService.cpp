@@ -1,6 +1,6 @@
 #include "game/services/BrillianceScoreService.h"
 
-#include "game/services/Score.h"
+#include "game/storage/Score.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
 

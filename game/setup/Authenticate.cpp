@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game/services/AuthenticationService.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 
 engine::Task<GameTaskResult> Authenticate::Run() {
   auto* service = AuthenticationService::Instance();

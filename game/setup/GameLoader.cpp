@@ -16,7 +16,7 @@
 #include "game/economy/ShopService.h"
 #include "game/localisation/LanguagePopupView.h"
 #include "game/localisation/TextLocalisation.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/setup/Authenticate.h"
 #include "game/setup/GetCountry.h"
 #include "game/setup/InitializeAds.h"

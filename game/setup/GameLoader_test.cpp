@@ -12,7 +12,7 @@
 #include "game/gameplay/GameplayView.h"
 #include "game/localisation/LanguagePopupView.h"
 #include "game/scene/GameSceneBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/setup/GameLoader.h"
 #include "game/setup/GameTask.h"
 #include "game/setup/StartupFixture_test.h"

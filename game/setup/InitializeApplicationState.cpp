@@ -1,6 +1,6 @@
 #include "game/setup/InitializeApplicationState.h"
 
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
 

@@ -11,7 +11,7 @@
 #include "game/economy/Wallet.h"
 #include "game/services/AuthenticationService.h"
 #include "game/setup/AC.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/setup/Authenticate.h"
 #include "game/setup/InitializeAds.h"
 #include "game/setup/InitializeApplicationConstants.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
-#include "game/services/Score.h"
+#include "game/storage/Score.h"
 
 class ChangeTrack {
  public:

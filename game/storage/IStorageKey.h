@@ -5,7 +5,7 @@
 #include <string>
 #include <typeindex>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/storage/StorageValueKind.h"
 
 class IStorageKey {

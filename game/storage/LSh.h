@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "game/localisation/Language.h"
-#include "game/modes/Challenge.h"
+#include "game/core/Language.h"
+#include "game/storage/Challenge.h"
 
 class LSh {
  public:

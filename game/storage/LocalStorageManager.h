@@ -24,7 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
-#include "game/services/Score.h"
+#include "game/storage/Score.h"
 #include "game/storage/ChangeTrack.h"
 #include "game/storage/StorageRawKeys.h"
 #include "game/storage/StorageValueKind.h"

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/content/LevelsetStatus.h"
-#include "game/localisation/Language.h"
+#include "game/storage/LevelsetStatus.h"
+#include "game/core/Language.h"
 #include "game/storage/StorageTestFixture.h"
 
 namespace {

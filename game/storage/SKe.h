@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "game/content/Countries.h"
-#include "game/content/LevelsetStatus.h"
-#include "game/localisation/Language.h"
-#include "game/modes/Challenge.h"
-#include "game/services/AuthResult.h"
-#include "game/services/MultiplayerGameType.h"
-#include "game/services/PlayerScore.h"
-#include "game/services/Score.h"
+#include "game/storage/Countries.h"
+#include "game/storage/LevelsetStatus.h"
+#include "game/core/Language.h"
+#include "game/storage/Challenge.h"
+#include "game/storage/AuthResult.h"
+#include "game/storage/MultiplayerGameType.h"
+#include "game/storage/PlayerScore.h"
+#include "game/storage/Score.h"
 #include "game/storage/StorageKey.h"
-#include "game/ui/ProgressItemType.h"
+#include "game/storage/ProgressItemType.h"
 
 class SKe {
  public:

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "engine/core/Event.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/storage/IStorageKey.h"
 
 // The language part of a stored key: the enumerator name, or the number for a damaged value.

@@ -8,7 +8,7 @@
 #include "engine/core/MemoryPreferenceStore.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/TimeSource.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 
 class StorageTestFixture : public ::testing::Test {
  protected:

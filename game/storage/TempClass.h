@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "game/content/Countries.h"
+#include "game/storage/Countries.h"
 
 class TempClass {
  public:

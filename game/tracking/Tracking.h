@@ -4,7 +4,7 @@
 // thrown to the caller.
 #include <string>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 struct LevelInformation;
 

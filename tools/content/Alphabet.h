@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 using Code = std::string;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 struct ContentBuildOptions {
   std::filesystem::path assets;

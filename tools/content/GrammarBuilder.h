@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 struct GrammarQuestions {
   std::string json;

@@ -7,7 +7,7 @@
 
 #include <flatbuffers/flexbuffers.h>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 namespace fs = std::filesystem;
 

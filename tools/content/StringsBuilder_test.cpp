@@ -1,6 +1,6 @@
 #include "tools/content/StringsBuilder.h"
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 #include <gtest/gtest.h>
 

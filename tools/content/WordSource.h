@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 enum class WordSourceKind {
   WordList,  // a Debian word list: one word a line

@@ -4,7 +4,7 @@
 
 #include "game/content/WorldTourData.h"
 #include "game/core/AudioId.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "game/scene/AudioServiceBuilder.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/scene/CrosswordViewBuilder.h"
 #include "game/scene/SelectedWordViewBuilder.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 
 class BoardFixture : public ContentTestFixture {
  protected:

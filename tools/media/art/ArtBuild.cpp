@@ -7,7 +7,7 @@
 
 #include "tools/media/ParallelJobs.h"
 #include "game/content/WorldTourTable.h"
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 #include "tools/media/art/Emblems.h"
 #include "tools/media/art/Flags.h"
 #include "tools/media/art/Glyphs.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;

@@ -1,4 +1,4 @@
-#include "game/services/AuthType.h"
+#include "game/storage/AuthType.h"
 
 #include <array>
 

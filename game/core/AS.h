@@ -3,7 +3,7 @@
 // game reads. Plain fields, written and read on the main thread; cleared by the process reset.
 #include <cstdint>
 
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 class AS {
  public:

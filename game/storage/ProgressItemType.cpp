@@ -1,4 +1,4 @@
-#include "game/ui/ProgressItemType.h"
+#include "game/storage/ProgressItemType.h"
 
 #include <array>
 

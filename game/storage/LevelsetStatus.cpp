@@ -1,4 +1,4 @@
-#include "game/content/LevelsetStatus.h"
+#include "game/storage/LevelsetStatus.h"
 
 #include <array>
 

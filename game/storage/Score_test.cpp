@@ -1,11 +1,11 @@
-#include "game/services/Score.h"
+#include "game/storage/Score.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "game/services/AuthResult.h"
-#include "game/services/PlayerScore.h"
+#include "game/storage/AuthResult.h"
+#include "game/storage/PlayerScore.h"
 
 namespace {
 // The stored records keep their member names and order; reading tolerates missing and null members.

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/services/AuthType.h"
+#include "game/storage/AuthType.h"
 
 struct AuthResult {
   AuthType LoginType = AuthType::Anonymous;

@@ -1,10 +1,12 @@
-#include "game/core/UserAvatar.h"
+#include "game/ui/UserAvatar.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessApp.h"
-#include "game/core/AvatarImageService.h"
+#include "game/config/ConfigSheet.h"
+#include "game/config/RemoteConfig.h"
+#include "game/content/AvatarImageService.h"
 
 namespace {
 
@@ -22,11 +24,6 @@ UserAvatar* MakeAvatar() {
 
 TEST(UserAvatarTest, IdsMapIntoOneToTheMaximum) {
   engine::testing::HeadlessApp app;
-  std::vector<int> asked;
-  AvatarImageService::SetSource([&](int id) {
-    asked.push_back(id);
-    return std::shared_ptr<engine::Sprite>{};
-  });
   UserAvatar* avatar = MakeAvatar();
   const struct {
     int given, expected;
@@ -34,8 +31,9 @@ TEST(UserAvatarTest, IdsMapIntoOneToTheMaximum) {
   for (const auto& c : cases) {
     avatar->Initialize(c.given);
     EXPECT_EQ(avatar->AvatarId, c.expected) << c.given;
-    EXPECT_EQ(asked.back(), c.expected);
+    EXPECT_EQ(avatar->image->sprite(), AvatarImageService::Get(c.expected)) << c.given;
   }
+  ASSERT_TRUE(AvatarImageService::Get(7)) << "the built-in avatar pictures";
   for (int given : {0, -5}) {
     avatar->Initialize(given);
     EXPECT_GE(avatar->AvatarId, 1);
@@ -43,9 +41,25 @@ TEST(UserAvatarTest, IdsMapIntoOneToTheMaximum) {
   }
 }
 
+// A remote maximum that leaves no id to draw from is not used: the built-in maximum of 30 holds.
+TEST(UserAvatarTest, ARemoteMaximumBelowOneKeepsTheBuiltInMaximum) {
+  for (const char* remote : {"0", "-4"}) {
+    SCOPED_TRACE(remote);
+    engine::testing::HeadlessApp app;
+    RemoteConfig::UpdateConfig("Global", ConfigSheet{{"MaxAvatarId", remote}});
+    UserAvatar* avatar = MakeAvatar();
+    avatar->Initialize(45);
+    EXPECT_EQ(avatar->AvatarId, 14);
+    for (int given : {0, -5}) {
+      avatar->Initialize(given);
+      EXPECT_GE(avatar->AvatarId, 1);
+      EXPECT_LE(avatar->AvatarId, 30);
+    }
+  }
+}
+
 TEST(UserAvatarTest, OneTapIsOneClickHoweverOftenItIsSetUp) {
   engine::testing::HeadlessApp app;
-  AvatarImageService::SetSource([](int) { return std::shared_ptr<engine::Sprite>{}; });
   UserAvatar* avatar = MakeAvatar();
   int clicks = 0;
   UserAvatar* reported = nullptr;

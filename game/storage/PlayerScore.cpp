@@ -1,4 +1,4 @@
-#include "game/services/PlayerScore.h"
+#include "game/storage/PlayerScore.h"
 
 #include "game/storage/StoredJson.h"
 

@@ -1,4 +1,4 @@
-#include "game/modes/Challenge.h"
+#include "game/storage/Challenge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "game/core/UserAvatar.h"
+#include "game/ui/UserAvatar.h"
 
 #include "game/config/Config.h"
-#include "game/core/AvatarImageService.h"
+#include "game/content/AvatarImageService.h"
 #include "game/core/Common.h"
 #include "game/core/TweenShortcuts.h"
 
 void UserAvatar::Initialize(std::int32_t avatarId, std::function<void(UserAvatar&)> listener) {
   AvatarId = avatarId;
   if (listener) OnClickListeners.Add(std::move(listener));
-  const std::int32_t maxId = Config::MaxAvatarId();
+  const std::int32_t maxId = Config::MaxAvatarId();  // never below 1
   if (AvatarId <= 0) AvatarId = Common::Random().Next(1, maxId + 1);
   if (AvatarId > maxId) AvatarId = AvatarId % (maxId + 1);
   if (engine::Image* picture = image.Get()) picture->SetSprite(AvatarImageService::Get(AvatarId));

@@ -1,4 +1,4 @@
-#include "game/services/MultiplayerGameType.h"
+#include "game/storage/MultiplayerGameType.h"
 
 #include <array>
 

@@ -12,8 +12,8 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/DateTime.h"
-#include "game/economy/PowerUpType.h"
-#include "game/modes/ChallengeDifficulty.h"
+#include "game/storage/PowerUpType.h"
+#include "game/storage/ChallengeDifficulty.h"
 
 struct Challenge {
   engine::DateTime StartTime;  // local time; the minimum date for an expedition

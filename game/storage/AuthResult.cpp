@@ -1,4 +1,4 @@
-#include "game/services/AuthResult.h"
+#include "game/storage/AuthResult.h"
 
 #include "game/storage/StoredJson.h"
 

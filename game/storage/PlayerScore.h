@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/services/BanReason.h"
+#include "game/storage/BanReason.h"
 
 struct PlayerScore {
   std::int32_t RatingOrder = 0;

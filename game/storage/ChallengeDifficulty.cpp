@@ -1,4 +1,4 @@
-#include "game/modes/ChallengeDifficulty.h"
+#include "game/storage/ChallengeDifficulty.h"
 
 #include <array>
 

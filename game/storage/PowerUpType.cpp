@@ -1,4 +1,4 @@
-#include "game/economy/PowerUpType.h"
+#include "game/storage/PowerUpType.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 
 #include "engine/core/ProcessState.h"
 

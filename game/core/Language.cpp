@@ -1,4 +1,4 @@
-#include "game/localisation/Language.h"
+#include "game/core/Language.h"
 
 namespace {
 constexpr std::array<std::string_view, kLanguageCount> kNames = {

@@ -1,4 +1,4 @@
-#include "game/services/Score.h"
+#include "game/storage/Score.h"
 
 #include "game/storage/StoredJson.h"
 

@@ -1,4 +1,4 @@
-#include "game/services/BanReason.h"
+#include "game/storage/BanReason.h"
 
 #include <array>
 

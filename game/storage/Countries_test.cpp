@@ -1,4 +1,4 @@
-#include "game/content/Countries.h"
+#include "game/storage/Countries.h"
 
 #include <gtest/gtest.h>
 
