@@ -27,7 +27,7 @@
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/WheelLetterView.h"
 #include "game/services/BrillianceScoreService.h"
-#include "game/setup/AS.h"
+#include "game/core/AS.h"
 #include "game/setup/InitializeAds.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"

@@ -131,8 +131,8 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   wheel->wheelLetterTemplate = LetterTemplate(wheelObject);
   view->wheelView = wheel;
 
-  GameObject* shuffle = RoundButton("Shuffle", safeArea, Vector2{-430, 150}, "UI/Icons/Shuffle");
-  GameObject* hint = RoundButton("Hint", safeArea, Vector2{430, 150}, "UI/Icons/Hint");
+  GameObject* shuffle = RoundButton("Shuffle", safeArea, Vector2{-430, kActionButtonsY}, "UI/Icons/Shuffle");
+  GameObject* hint = RoundButton("Hint", safeArea, Vector2{430, kActionButtonsY}, "UI/Icons/Hint");
 
   const CrosswordViewBuilder::Managers boardManagers = CrosswordViewBuilder::BuildManagers(
       safeArea, crossword, preview, &plate->transform(), dynamic_cast<engine::Shape*>(plateImage));
@@ -142,7 +142,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
     boardManagers.drawer->shuffleButton = &shuffle->transform();
     boardManagers.drawer->hintButton = &hint->transform();
     // Where the action buttons slide in to: this x on the left, its mirror on the right.
-    boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, 150}, Vector2{10, 10})->transform();
+    boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, kActionButtonsY}, Vector2{10, 10})->transform();
   }
 
   // The first-level tutorial's guide line.
