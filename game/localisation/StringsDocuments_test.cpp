@@ -1,5 +1,5 @@
-// The built text tables: every language has all texts, its own words on the main road, and the
-// English text where it has none of its own.
+// The built text tables: every language has all texts, its own words on the main road and the tour,
+// and the English text where it has none of its own.
 #include <gtest/gtest.h>
 
 #include "engine/core/Resources.h"
@@ -27,7 +27,10 @@ TEST_F(StringsDocumentsTest, EveryLanguageReadsWithEnglishFallBack) {
     SCOPED_TRACE(std::string(EnumName(language)));
     const auto text = [&](TextNames id) { return TextLocalisation::Text(id, language); };
     EXPECT_EQ(text(TextNames::lv_desc3), english(TextNames::lv_desc3));  // the last id is there
-    EXPECT_EQ(text(TextNames::ingame278), english(TextNames::ingame278));  // not translated: English
+    if (language != Language::EN) {
+      EXPECT_NE(text(TextNames::ingame51), english(TextNames::ingame51));
+      EXPECT_NE(text(TextNames::ingame278), english(TextNames::ingame278));  // the tour reads in every language
+    }
     for (TextNames id : {TextNames::PlayText, TextNames::LanguageSelectionText, TextNames::LevelText,
                          TextNames::multitext76, TextNames::RibbonText16, TextNames::Italy, TextNames::USA})
       EXPECT_FALSE(text(id).empty()) << EnumName(id);
@@ -38,6 +41,9 @@ TEST_F(StringsDocumentsTest, EveryLanguageReadsWithEnglishFallBack) {
   }
   EXPECT_EQ(TextLocalisation::Text(TextNames::SettingsText, Language::RU), "Настройки");
   EXPECT_EQ(TextLocalisation::Text(TextNames::multitext65, Language::GR), "Ιανουάριος");
+  EXPECT_EQ(TextLocalisation::Text(TextNames::ingame278, Language::DE), "Ruhiger Tag am Karersee, Südtirol");
+  EXPECT_EQ(TextLocalisation::Text(TextNames::ingame52, Language::FR), "Défi du soir");
+  EXPECT_EQ(TextLocalisation::Text(TextNames::ingame_cc554, Language::JPK), TextLocalisation::Text(TextNames::ingame_cc554, Language::JPH));
   EXPECT_EQ(TextLocalisation::Text(TextNames::Alps, Language::DE), "Alpen");
   EXPECT_EQ(TextLocalisation::Text(TextNames::Zermatt, Language::DE), "Zermatt");  // a name that stays
   EXPECT_EQ(TextLocalisation::Text(TextNames::Zermatt, Language::RU), "Церматт");

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
 #include <flatbuffers/flexbuffers.h>
 
 #include "game/core/Language.h"
+#include "tools/content/ShownTexts.h"
 
 namespace fs = std::filesystem;
 
@@ -107,8 +109,19 @@ std::vector<std::uint8_t> StringsBuilder::Encode(const std::map<TextNames, std::
   return fbb.GetBuffer();
 }
 
-StringsBuildResult StringsBuilder::Run(const fs::path& assets, const fs::path& out) {
+StringsBuildResult StringsBuilder::Run(const fs::path& assets, const fs::path& out, const fs::path& sources) {
   StringsBuildResult result;
+  // The ids the game shows must be given, not blank, in every language's own file.
+  std::set<TextNames> shown;
+  try {
+    ShownTextsScan scan;
+    shown = ShownTexts::All(sources, &scan);
+    result.inputs.insert(result.inputs.end(), scan.files.begin(), scan.files.end());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "content: texts FAILED: the shown ids: %s\n", e.what());
+    result.ok = false;
+    return result;
+  }
   const fs::path folder = assets / "texts";
   std::map<TextNames, std::string> english;
   try {
@@ -119,7 +132,9 @@ StringsBuildResult StringsBuilder::Run(const fs::path& assets, const fs::path& o
     result.ok = false;
     return result;
   }
-  int translated = 0;
+  int given = 0;        // texts the other languages' files give
+  int filled = 0;       // ids of the other languages that read the English text
+  int blankLanguages = 0;
   for (Language language : AllLanguages()) {
     const std::string name(EnumName(language));
     try {
@@ -130,7 +145,21 @@ StringsBuildResult StringsBuilder::Run(const fs::path& assets, const fs::path& o
         result.inputs.push_back(folder / (name + ".txt"));
         texts = Parse(folder / (name + ".txt"));
       }
-      translated += static_cast<int>(texts.size());
+      const auto blanks = ShownTexts::Blanks(shown, texts);
+      if (!blanks.empty()) {
+        std::string list;
+        for (std::size_t i = 0; i < blanks.size() && i < 12; ++i) list += (i ? ", " : "") + std::string(EnumName(blanks[i]));
+        if (blanks.size() > 12) list += ", ...";
+        std::fprintf(stderr, "content: texts of %s FAILED: %zu of the %zu ids the game shows are blank in %s.txt: %s\n",
+                     name.c_str(), blanks.size(), shown.size(), name.c_str(), list.c_str());
+        result.ok = false;
+        ++blankLanguages;
+      }
+      if (language != Language::EN) {
+        given += static_cast<int>(texts.size());
+        for (const auto& [id, text] : english)
+          if (!texts.contains(id)) ++filled;
+      }
       WriteFile(out / "LanguageData" / name / "strings.bytes", Encode(texts, english));
     } catch (const std::exception& e) {
       std::fprintf(stderr, "content: texts of %s FAILED: %s\n", name.c_str(), e.what());
@@ -156,7 +185,12 @@ StringsBuildResult StringsBuilder::Run(const fs::path& assets, const fs::path& o
       result.ok = false;
     }
   }
-  std::printf("content: texts of %d languages (%d texts written, the rest in English), fonts\n", kLanguageCount,
-              translated);
+  int englishTexts = 0;
+  for (const auto& [id, text] : english)
+    if (!text.empty()) ++englishTexts;
+  std::printf(
+      "content: texts of %d languages: %zu ids shown by the game, blank in %d languages; %d of %d ids have an "
+      "English text; the other languages' files give %d texts, %d more read the English one; fonts\n",
+      kLanguageCount, shown.size(), blankLanguages, englishTexts, kTextNamesCount, given, filled);
   return result;
 }

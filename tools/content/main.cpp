@@ -29,8 +29,9 @@ std::string Escaped(const fs::path& p) {
 int main(int argc, char** argv) {
   CLI::App app{"Builds the game's word lists, crossword packs, slot levels, mini levels and grammar questions"};
   ContentBuildOptions options;
-  std::string assets, out, stamp, depfile, languages;
+  std::string assets, out, stamp, depfile, languages, sources;
   app.add_option("--assets", assets, "the assets folder of the source tree")->required();
+  app.add_option("--sources", sources, "the source tree whose game/ and app/ show texts (the assets' parent by default)");
   app.add_option("--out", out, "the resource folder to write into")->required();
   app.add_option("--stamp", stamp, "a file written when everything was built");
   app.add_option("--depfile", depfile, "a dependency file for the build listing every input read");
@@ -55,7 +56,8 @@ int main(int argc, char** argv) {
 
   const auto start = std::chrono::steady_clock::now();
   ContentBuildResult result = ContentBuild::Run(options);
-  const StringsBuildResult texts = StringsBuilder::Run(options.assets, options.out);
+  const StringsBuildResult texts = StringsBuilder::Run(
+      options.assets, options.out, sources.empty() ? fs::absolute(options.assets).parent_path() : fs::path(sources));
   result.ok = result.ok && texts.ok;
   // Pictures, sounds and the remote seed, which reuses the levels and questions just built.
   result.ok = result.ok && MediaBuild::Run({options.out, {}, options.jobs});
