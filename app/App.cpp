@@ -5,11 +5,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/RenderContext.h"
-#include "engine/render/SoftwareRenderer.h"
 #include "engine/render/WindowRenderer.h"
+#include "engine/ui/ScreenCapture.h"
 #include "engine/ui/UiSystem.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "platform/Services.h"
@@ -19,6 +20,7 @@
 #include "engine/core/TimeSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/core/WorkerThreads.h"
 
 #include <chrono>
 #include <exception>
@@ -80,11 +82,13 @@ int App::Run() {
   engine::UiSystem::Install(engine);
   SceneRegistry::RegisterBuiltIns();
 
-  // Headless runs draw into a software surface when they take pictures, and draw nothing otherwise.
+  // Headless runs draw no frame while they play: a screenshot draws the scene as it stands into a
+  // software surface of its own (ScreenCapture), so the picture is the same and the frames are free.
   engine::WindowRenderer* window = nullptr;
   if (options_.headless) {
-    if (!options_.script.empty() || !options_.screenshot.empty())
-      engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920));
+    // Frames run far faster than real time: worker threads look for jobs often, so the frames that
+    // wait for due background work (BackgroundWork) do not wait on an idle thread's nap.
+    WorkerThreads::SetIdlePollInterval(std::chrono::milliseconds(1));
   } else {
     auto w = std::make_unique<engine::WindowRenderer>("Lorvane", 540, 960);
     if (w->ok()) {
@@ -109,7 +113,7 @@ int App::Run() {
   } else if (options_.headless) {
     RunHeadless(engine);
     if (!options_.screenshot.empty()) {
-      auto frame = engine::RenderContext::renderer().Capture();
+      auto frame = engine::ScreenCapture::CaptureScreenshotAsTexture();
       if (!frame || !frame->EncodeToPNG(options_.screenshot)) code = 1;
     }
   } else {
@@ -145,6 +149,7 @@ void App::RunHeadless(engine::Engine& engine) {
   engine::Time::Reset();
   for (int frame = 0; KeepRunning(frame); ++frame) {
     clock->Advance(1.0 / FrameRate());
+    engine::BackgroundWork::WaitIdle();  // as the automation driver does
     engine.Tick();
   }
 }

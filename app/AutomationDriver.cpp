@@ -9,14 +9,15 @@
 #include <vector>
 
 #include "app/SceneDump.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
 #include "engine/core/TimeSource.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerGesture.h"
-#include "engine/render/RenderContext.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ScreenCapture.h"
 
 namespace lorvane {
 namespace {
@@ -52,17 +53,23 @@ engine::Vector2 ToScreen(double x, double y) {
 AutomationDriver::AutomationDriver(engine::Engine& engine, engine::ManualTimeSource& clock, std::filesystem::path outputDir)
     : engine_(engine), clock_(clock), outputDir_(std::move(outputDir)) {}
 
-void AutomationDriver::Frame() {
-  clock_.Advance(kFrameSeconds);
+void AutomationDriver::Frame() { Step(kFrameSeconds); }
+
+// Background work due by the new time finishes first: the game then sees it in this frame, however
+// much faster than real time the script runs.
+void AutomationDriver::Step(double seconds) {
+  clock_.Advance(seconds);
+  engine::BackgroundWork::WaitIdle();
   engine_.Tick();
 }
 
 bool AutomationDriver::Screenshot(const std::string& name) {
   if (engine_.frames() == 0) Frame();
-  auto frame = engine::RenderContext::renderer().Capture();
+  // Drawn now from the scene as it stands: headless runs draw no frame that nobody looks at.
+  auto frame = engine::ScreenCapture::CaptureScreenshotAsTexture();
   const auto path = outputDir_ / name;
   if (!frame) {
-    engine::Log::Error("No frame to capture for {} (the renderer draws nothing)", path.string());
+    engine::Log::Error("No frame to capture for {}", path.string());
     return false;
   }
   return frame->EncodeToPNG(path.string());
@@ -103,8 +110,7 @@ int AutomationDriver::Run(std::istream& script) {
         if (seconds < 0 || seconds > 1e5) throw ScriptError("bad time: " + words[1]);
         while (seconds > 1e-9) {
           const double step = std::min(seconds, kFrameSeconds);
-          clock_.Advance(step);
-          engine_.Tick();
+          Step(step);
           seconds -= step;
         }
       } else if (command == "tap") {

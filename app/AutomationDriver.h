@@ -8,11 +8,13 @@
 //   press X Y / move X Y / release X Y   one step of a drag held across commands, one frame each
 //   type TEXT           type text (into the focused text field)
 //   key back            press the back key
-//   screenshot NAME.png write the current frame into the screenshot folder
-//   dump NAME.json      write the scene tree (names, active flags, world rectangles, texts,
-//                       component types, interactable) into the screenshot folder
+//   screenshot NAME.png draw the scene as it stands and write it into the screenshot folder
+//   dump NAME.json      write the scene tree (names, active flags, world rectangles, visible,
+//                       raycastable, texts, component types, interactable) into the screenshot folder
 //   quit                stop here
 // An unknown command or a bad argument stops the run with the line number (exit code 2).
+// Before each frame the driver waits for the background work that is due (see BackgroundWork), so
+// a script sees the same game at the same step however fast the machine runs it.
 #include <filesystem>
 #include <istream>
 #include <string>
@@ -36,6 +38,7 @@ class AutomationDriver {
 
  private:
   void Frame();
+  void Step(double seconds);
   bool Screenshot(const std::string& name);
   bool Dump(const std::string& name);
 

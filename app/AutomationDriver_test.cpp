@@ -9,8 +9,12 @@
 #include "app/DemoScene.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SoftwareRenderer.h"
+#include "engine/render/ShapeMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessApp.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ScreenCapture.h"
 
 namespace lorvane {
 namespace {
@@ -96,6 +100,44 @@ TEST_F(DriverTest, TheDemoSceneIsDrawnAndDrivenByAScript) {
   ASSERT_TRUE(play0);
   EXPECT_FLOAT_EQ((*play0)["rect"]["width"].get<float>(), 820.f);
   EXPECT_EQ((*play0)["activeInHierarchy"], true);
+}
+
+// A square that counts how often it is built for drawing.
+class CountingSquare : public engine::Graphic {
+ public:
+  int built = 0;
+  void PopulateMesh(engine::Mesh& mesh, std::shared_ptr<engine::Texture>& texture,
+                    const engine::GraphicContext& ctx) override {
+    ++built;
+    texture = nullptr;
+    engine::AppendQuad(mesh, engine::RectF{0, 0, 40, 40}, engine::RectF{0, 0, 1, 1}, ctx.tint);
+  }
+};
+
+TEST_F(DriverTest, AHeadlessRunDrawsOnlyWhenAScreenshotAsks) {
+  engine::RenderContext::SetRenderer(nullptr);  // what a headless run has: a renderer that draws nothing
+  engine::GameObject* canvas = BuildDemoScene();
+  auto* square = engine::GameObject::Create("Square", canvas)->AddComponent<CountingSquare>();
+  ASSERT_EQ(Run("frames 30\nwait 0.5\n"), 0);
+  EXPECT_EQ(square->built, 0);
+  ASSERT_EQ(Run("screenshot one.png\nframes 10\nscreenshot two.png\n"), 0);
+  EXPECT_EQ(square->built, 2);
+  EXPECT_TRUE(std::filesystem::exists(out / "one.png"));
+  EXPECT_TRUE(std::filesystem::exists(out / "two.png"));
+}
+
+TEST_F(DriverTest, APictureDrawnOnDemandIsTheFrameDrawnEveryFrame) {
+  // Mid-way through the demo's tweens, so the picture depends on the time that passed.
+  ASSERT_EQ(Run("frames 3\ntap 540 1433\nwait 0.3\n"), 0);
+  const auto everyFrame = engine::RenderContext::renderer().Capture();
+  const auto onDemand = engine::ScreenCapture::CaptureScreenshotAsTexture();
+  ASSERT_TRUE(everyFrame && onDemand);
+  ASSERT_EQ(onDemand->width(), everyFrame->width());
+  ASSERT_EQ(onDemand->height(), everyFrame->height());
+  const auto a = everyFrame->GetPixels32(), b = onDemand->GetPixels32();
+  int differing = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differing += a[i].r != b[i].r || a[i].g != b[i].g || a[i].b != b[i].b;
+  EXPECT_EQ(differing, 0);
 }
 
 TEST_F(DriverTest, ScriptErrorsStopWithTheLineNumber) {

@@ -15,11 +15,14 @@
 #include "app/GameplayScene.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/SqlitePreferenceStore.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
 #include "game/ads/AdsService.h"
 #include "game/content/AllWordsService.h"
 #include "game/content/LetterText.h"
+#include "game/core/AS.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/SinglePlayerBroker.h"
@@ -27,7 +30,8 @@
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/WheelLetterView.h"
 #include "game/services/BrillianceScoreService.h"
-#include "game/core/AS.h"
+#include "game/services/SunAnimationView.h"
+#include "game/services/TinyBrillianceObj.h"
 #include "game/setup/InitializeAds.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
@@ -110,6 +114,22 @@ class GameRun {
     return "";
   }
 
+  // Draws one frame in software and writes it to the screenshot folder; the other frames draw nothing.
+  std::filesystem::path Screenshot(const std::string& name) {
+    engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920));
+    Run("frames 1\nscreenshot " + name);
+    engine::RenderContext::SetRenderer(nullptr);
+    return app.dataPath() / "shots" / name;
+  }
+
+  // The number on the menu's brilliance sun; -1 while no sun shows one.
+  static int SunNumber() {
+    auto* view = engine::FindObjectOfType<SunAnimationView>();
+    if (!view || !view->sun || !view->sun->text || !view->sun->text->gameObject().activeSelf()) return -1;
+    const std::string& text = view->sun->text->text();
+    return std::stoi(text.substr(text.rfind('\n') + 1));
+  }
+
   int PlacedCells() const {
     int placed = 0;
     for (const auto& box : Broker()->CrosswordBoxViews) placed += box && box->IsPlaced ? 1 : 0;
@@ -150,12 +170,33 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
       game.Run("wait 1");
       EXPECT_TRUE(popup->gameObject().activeInHierarchy());
       EXPECT_EQ(LSh::CurrentLevel(), level + 1);
-      game.Run("wait 7");
+      EXPECT_EQ(GameRun::SunNumber(), -1) << "the level end hides the menu's sun";
+      // Sparkles wait on the panel, the large brilliance joins them, then the sun counts up.
+      const std::string shots = "level-end-" + std::to_string(level);
+      game.Run("wait 1.2");
+      EXPECT_FALSE(engine::FindObjectsOfType<TinyBrillianceObj>().empty());
+      if (level == 1) game.Screenshot(shots + "-sparkles.png");
+      game.Run("wait 1.3");
+      if (level == 1) game.Screenshot(shots + "-brilliance.png");
+      game.Run("wait 0.7");
+      const auto counting = game.Screenshot(shots + "-count.png");
+      EXPECT_GT(std::filesystem::file_size(counting), 0u);
+      game.Run("wait 1");
+      EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+      EXPECT_EQ(GameRun::SunNumber(), brilliance) << "the sun counted up to the stored total";
+      EXPECT_TRUE(engine::FindObjectsOfType<TinyBrillianceObj>().empty()) << "every sparkle was absorbed";
+      game.Run("wait 3");
       EXPECT_FALSE(popup->gameObject().activeInHierarchy());
       EXPECT_EQ(game.Screen(), "MainView");
+      EXPECT_EQ(GameRun::SunNumber(), brilliance);
     }
     EXPECT_EQ(LSh::CurrentLevel(), 4);
     EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+    // The week's and the month's totals grew with it, under the boards of the clock's day.
+    EXPECT_EQ(LS::Get(SKe::WeeklyBrilliance)->Points, brilliance);
+    EXPECT_EQ(LS::Get(SKe::WeeklyBrilliance)->LeaderBoardId, BrillianceScoreService::WeeklyLeaderBoardName());
+    EXPECT_EQ(LS::Get(SKe::MonthlyBrilliance)->Points, brilliance);
+    EXPECT_EQ(LS::Get(SKe::MonthlyBrilliance)->LeaderBoardId, BrillianceScoreService::MonthlyLeaderBoardName());
 
     // Level 4, half solved: its first slot, then back to the main screen.
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
@@ -173,6 +214,7 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     GameRun game(store);
     EXPECT_EQ(LSh::CurrentLevel(), 4);
     EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+    EXPECT_EQ(GameRun::SunNumber(), brilliance) << "the main screen's sun shows the stored total";
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
     ASSERT_EQ(game.Screen(), "GameplayView");
     const auto puzzle = game.Broker()->LevelInformation->Puzzle;

@@ -1,19 +1,26 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/ResourcePack.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 namespace {
 
 std::mutex gMutex;
 std::optional<std::filesystem::path> gRoot;
+// Packs by the folder they stand for ("LevelData/EN"); none where the folder has no pack. Cleared
+// when the root changes. Guarded by gMutex.
+std::map<std::string, std::shared_ptr<ResourcePack>, std::less<>> gPacks;
 
 std::filesystem::path DefaultRoot() {
   if (const char* env = std::getenv("LORVANE_RESOURCES"); env && *env) return env;
@@ -51,6 +58,7 @@ std::optional<Container> ReadAll(const std::filesystem::path& file) {
 void Resources::SetRoot(const std::filesystem::path& root) {
   std::lock_guard lock(gMutex);
   gRoot = root;
+  gPacks.clear();
 }
 
 std::filesystem::path Resources::Root() {
@@ -81,18 +89,52 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path) {
   return best;
 }
 
-bool Resources::Exists(std::string_view path) { return Find(path).has_value(); }
+namespace {
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
-  const auto file = Find(path);
-  if (!file) return std::nullopt;
-  return ReadAll<std::string>(*file);
+// The pack that stands for the folder of `path` and the name inside it; none when the path has no
+// folder or the folder has no pack. `path` is safe.
+std::pair<std::shared_ptr<ResourcePack>, std::string_view> PackOf(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string_view::npos) return {nullptr, {}};
+  const std::string_view folder = path.substr(0, slash);
+  const std::string_view name = path.substr(slash + 1);
+  std::lock_guard lock(gMutex);
+  if (!gRoot) gRoot = DefaultRoot();
+  auto it = gPacks.find(folder);
+  if (it == gPacks.end()) {
+    std::filesystem::path file = *gRoot / std::filesystem::path(folder);
+    file += ResourcePack::kExtension;
+    it = gPacks.emplace(std::string(folder), ResourcePack::Open(file)).first;
+  }
+  return {it->second, name};
 }
 
+// A loose file first (so a file dropped into the folder wins), then the folder's pack.
+template <typename Container>
+std::optional<Container> Load(std::string_view path) {
+  if (const auto file = Resources::Find(path)) return ReadAll<Container>(*file);
+  if (!IsSafe(path)) return std::nullopt;
+  auto [pack, name] = PackOf(path);
+  if (!pack) return std::nullopt;
+  auto bytes = pack->Read(name);
+  if (!bytes) return std::nullopt;
+  if constexpr (std::is_same_v<Container, std::string>) return std::string(bytes->begin(), bytes->end());
+  else return bytes;
+}
+
+}  // namespace
+
+bool Resources::Exists(std::string_view path) {
+  if (Find(path)) return true;
+  if (!IsSafe(path)) return false;
+  auto [pack, name] = PackOf(path);
+  return pack && pack->Contains(name);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) { return Load<std::string>(path); }
+
 std::optional<std::vector<std::uint8_t>> Resources::LoadBytes(std::string_view path) {
-  const auto file = Find(path);
-  if (!file) return std::nullopt;
-  return ReadAll<std::vector<std::uint8_t>>(*file);
+  return Load<std::vector<std::uint8_t>>(path);
 }
 
 }  // namespace engine

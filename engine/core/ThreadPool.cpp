@@ -10,9 +10,11 @@ namespace engine {
 ThreadPool::ThreadPool(std::size_t threads) {
   workers_.reserve(std::max<std::size_t>(threads, 1));
   for (std::size_t i = 0; i < std::max<std::size_t>(threads, 1); ++i) workers_.emplace_back([this] { WorkerLoop(); });
+  probe_ = BackgroundWork::Register("the thread pool", [this] { return Busy(); });
 }
 
 ThreadPool::~ThreadPool() {
+  BackgroundWork::Unregister(probe_);
   std::deque<UniqueFunction> dropped;
   {
     std::lock_guard lock(mutex_);
@@ -47,6 +49,7 @@ void ThreadPool::WorkerLoop() {
       if (stopping_) return;
       work = std::move(queue_.front());
       queue_.pop_front();
+      ++running_;
     }
     try {
       work();
@@ -55,7 +58,15 @@ void ThreadPool::WorkerLoop() {
     } catch (...) {
       Log::Error("thread pool work failed with an unknown exception");
     }
+    work = {};  // what the work holds goes before it counts as done
+    std::lock_guard lock(mutex_);
+    --running_;
   }
+}
+
+bool ThreadPool::Busy() const {
+  std::lock_guard lock(mutex_);
+  return !queue_.empty() || running_ > 0;
 }
 
 ThreadPool& ThreadPool::Default() {

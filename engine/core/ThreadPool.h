@@ -5,6 +5,7 @@
 // and a condition variable; work runs outside the lock. The destructor (at process exit for the
 // default pool) lets each worker finish the work it is running, drops work not yet started and joins
 // the workers, so no worker outlives the objects it uses. Work must therefore not block for ever.
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/UniqueFunction.h"
 
 #include <condition_variable>
@@ -28,6 +29,8 @@ class ThreadPool {
   std::size_t ThreadCount() const { return workers_.size(); }
   // True on one of this pool's workers.
   bool IsWorkerThread() const;
+  // Whether work is queued or running.
+  bool Busy() const;
 
   // The engine's pool (2 to 4 workers, by the machine's cores), started at first use.
   static ThreadPool& Default();
@@ -39,7 +42,9 @@ class ThreadPool {
   std::condition_variable wake_;
   std::deque<UniqueFunction> queue_;
   bool stopping_ = false;
+  std::size_t running_ = 0;  // work taken from the queue and not yet finished
   std::vector<std::thread> workers_;
+  BackgroundWork::Id probe_ = 0;
 };
 
 }  // namespace engine

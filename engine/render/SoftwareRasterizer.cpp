@@ -9,76 +9,202 @@
 namespace engine {
 namespace {
 
+using raster::Pack;
+using raster::ToInt;
+using raster::Unpack;
+
 struct Gradient {
   float at0, dx, dy;  // value at the first vertex and its change per pixel in x and y
 };
 
-inline std::uint32_t Pack(Color32 c) {
-  std::uint32_t p;
-  std::memcpy(&p, &c, 4);
-  return p;
-}
-inline Color32 Unpack(std::uint32_t p) {
-  Color32 c;
-  std::memcpy(static_cast<void*>(&c), &p, 4);
-  return c;
-}
-
-// Float to int without overflow for points far outside the buffer (or not numbers at all).
-inline int ToInt(float v, int lo, int hi) {
-  if (!(v >= static_cast<float>(lo))) return lo;
-  if (v > static_cast<float>(hi)) return hi;
-  return static_cast<int>(v);
-}
+constexpr float kInv255 = 1.f / 255.f;
 
 inline std::uint8_t Clamp8(float v) { return static_cast<std::uint8_t>(std::min(255.f, std::max(0.f, v)) + 0.5f); }
 
+// x / 255 rounded, for 0 <= x <= 255 * 255 * 2.
+inline int Div255(int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+inline int Mul255(int a, int b) { return Div255(a * b); }
+
+// Straight colour `s` (alpha 1..254) over `dst`.
+inline std::uint32_t Over(std::uint32_t dst, int r, int g, int b, int a) {
+  Color32 d = Unpack(dst);
+  const int inv = 255 - a;
+  d.r = static_cast<std::uint8_t>(Div255(r * a + d.r * inv));
+  d.g = static_cast<std::uint8_t>(Div255(g * a + d.g * inv));
+  d.b = static_cast<std::uint8_t>(Div255(b * a + d.b * inv));
+  d.a = static_cast<std::uint8_t>(a + Div255(d.a * inv));
+  return Pack(d);
+}
+
+// p + (q - p) * w / 256 on all four channels at once (w in 0..256).
+inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
+  const std::uint32_t iw = 256 - w;
+  const std::uint32_t rb = (((p & 0xFF00FFu) * iw + (q & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
+  const std::uint32_t ag = (((p >> 8) & 0xFF00FFu) * iw + ((q >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// Whether `texelsPerPixel` is one texel a pixel, give or take a little: the texture is drawn at its
+// size (a label's glyphs) and the nearest texel is exact.
+inline bool OneToOne(float texelsPerPixel) { return std::abs(std::abs(texelsPerPixel) - 1.f) < 0.02f; }
+
 }  // namespace
 
-SoftwareRasterizer::SoftwareRasterizer(int width, int height)
-    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(static_cast<std::size_t>(width_) * height_) {
-  SetClip(std::nullopt);
-}
-
-void SoftwareRasterizer::Clear(Color32 color) { std::fill(pixels_.begin(), pixels_.end(), Pack(color)); }
-
-std::vector<Color32> SoftwareRasterizer::pixels() const {
-  std::vector<Color32> out(pixels_.size());
-  std::memcpy(static_cast<void*>(out.data()), pixels_.data(), pixels_.size() * 4);
-  return out;
-}
-
-void SoftwareRasterizer::SetClip(const std::optional<RectF>& clip) {
-  if (!clip) {
-    clipX0_ = clipY0_ = 0;
-    clipX1_ = width_;
-    clipY1_ = height_;
-    return;
+bool SoftwareRasterizer::AsRect(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, Rect& out) {
+  const std::uint32_t colour = Pack(a.color);
+  if (Pack(b.color) != colour || Pack(c.color) != colour || Pack(d.color) != colour) return false;
+  // a and c are opposite corners, b and d the other two (in either order).
+  if (!(a.x != c.x && a.y != c.y)) return false;
+  auto at = [](const Vertex& p, float x, float y) { return p.x == x && p.y == y; };
+  const Vertex* e = nullptr;  // the corner (a.x, c.y)
+  const Vertex* f = nullptr;  // the corner (c.x, a.y)
+  if (at(b, a.x, c.y) && at(d, c.x, a.y)) {
+    e = &b;
+    f = &d;
+  } else if (at(d, a.x, c.y) && at(b, c.x, a.y)) {
+    e = &d;
+    f = &b;
+  } else {
+    return false;
   }
-  clipX0_ = ToInt(std::floor(clip->x), 0, width_);
-  clipY0_ = ToInt(std::floor(clip->y), 0, height_);
-  clipX1_ = ToInt(std::ceil(clip->xMax()), clipX0_, width_);
-  clipY1_ = ToInt(std::ceil(clip->yMax()), clipY0_, height_);
+  // The texture runs along the edges: u changes with x only, v with y only.
+  if (e->u != a.u || e->v != c.v || f->u != c.u || f->v != a.v) return false;
+  const bool aLeft = a.x < c.x, aTop = a.y < c.y;
+  out.left = aLeft ? a.x : c.x;
+  out.right = aLeft ? c.x : a.x;
+  out.uLeft = aLeft ? a.u : c.u;
+  out.uRight = aLeft ? c.u : a.u;
+  out.top = aTop ? a.y : c.y;
+  out.bottom = aTop ? c.y : a.y;
+  out.vTop = aTop ? a.v : c.v;
+  out.vBottom = aTop ? c.v : a.v;
+  out.color = a.color;
+  return true;
 }
 
 void SoftwareRasterizer::Draw(const Mesh& mesh, const Texture* texture) {
   if (texture && (texture->width() == 0 || texture->height() == 0)) return;
   const auto& v = mesh.vertices;
   const auto& idx = mesh.indices;
-  for (std::size_t i = 0; i + 2 < idx.size(); i += 3) {
+  const std::size_t count = v.size();
+  std::size_t i = 0;
+  while (i + 2 < idx.size()) {
     const auto a = static_cast<std::size_t>(idx[i]), b = static_cast<std::size_t>(idx[i + 1]), c = static_cast<std::size_t>(idx[i + 2]);
-    if (a >= v.size() || b >= v.size() || c >= v.size()) continue;
+    if (a >= count || b >= count || c >= count) {
+      i += 3;
+      continue;
+    }
+    // Two triangles a-b-c, a-c-d as Mesh::AddQuad makes them.
+    if (i + 5 < idx.size() && idx[i + 3] == idx[i] && idx[i + 4] == idx[i + 2]) {
+      const auto d = static_cast<std::size_t>(idx[i + 5]);
+      Rect r;
+      if (d < count && AsRect(v[a], v[b], v[c], v[d], r)) {
+        if (texture) TextureRect(r, *texture);
+        else FillRect(r);
+        i += 6;
+        continue;
+      }
+    }
     Triangle(v[a], v[b], v[c], texture);
+    i += 3;
   }
 }
 
+void SoftwareRasterizer::FillRect(const Rect& r) {
+  // Pixels whose centres lie inside, as the triangle filler counts them.
+  const int x0 = ToInt(std::ceil(r.left - 0.5f), clipX0_, clipX1_), x1 = ToInt(std::ceil(r.right - 0.5f), clipX0_, clipX1_);
+  const int y0 = ToInt(std::ceil(r.top - 0.5f), clipY0_, clipY1_), y1 = ToInt(std::ceil(r.bottom - 0.5f), clipY0_, clipY1_);
+  if (x0 >= x1 || y0 >= y1 || r.color.a == 0) return;
+  const Color32 c = r.color;
+  for (int y = y0; y < y1; ++y) {
+    std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
+    if (c.a == 255) {
+      std::fill(row + x0, row + x1, Pack(c));
+      continue;
+    }
+    for (int x = x0; x < x1; ++x) row[x] = Over(row[x], c.r, c.g, c.b, c.a);
+  }
+}
+
+void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
+  const int x0 = ToInt(std::ceil(r.left - 0.5f), clipX0_, clipX1_), x1 = ToInt(std::ceil(r.right - 0.5f), clipX0_, clipX1_);
+  const int y0 = ToInt(std::ceil(r.top - 0.5f), clipY0_, clipY1_), y1 = ToInt(std::ceil(r.bottom - 0.5f), clipY0_, clipY1_);
+  if (x0 >= x1 || y0 >= y1 || r.color.a == 0) return;
+  const int texW = texture.width(), texH = texture.height();
+  std::uint32_t const* tex = reinterpret_cast<const std::uint32_t*>(texture.TopDown());
+  const float du = (r.uRight - r.uLeft) / (r.right - r.left);
+  const float dv = (r.vBottom - r.vTop) / (r.bottom - r.top);
+  const bool nearest = OneToOne(du * static_cast<float>(texW)) && OneToOne(dv * static_cast<float>(texH));
+
+  // Texel columns (and weights) of every pixel column, once for the whole rectangle.
+  const auto columns = static_cast<std::size_t>(x1 - x0);
+  col0_.resize(columns);
+  col1_.resize(columns);
+  colW_.resize(columns);
+  for (int x = x0; x < x1; ++x) {
+    const float u = r.uLeft + (static_cast<float>(x) + 0.5f - r.left) * du;
+    const auto k = static_cast<std::size_t>(x - x0);
+    if (nearest) {
+      col0_[k] = ToInt(u * static_cast<float>(texW), 0, texW - 1);
+      continue;
+    }
+    float fx = u * static_cast<float>(texW) - 0.5f;
+    fx = fx >= 0.f ? std::min(fx, static_cast<float>(texW - 1)) : 0.f;
+    const int c0 = static_cast<int>(fx);
+    col0_[k] = c0;
+    col1_[k] = std::min(c0 + 1, texW - 1);
+    colW_[k] = std::clamp(static_cast<int>((fx - static_cast<float>(c0)) * 256.f + 0.5f), 0, 256);
+  }
+
+  const Color32 tint = r.color;
+  const bool white = Pack(tint) == 0xFFFFFFFFu;
+  for (int y = y0; y < y1; ++y) {
+    const float v = r.vTop + (static_cast<float>(y) + 0.5f - r.top) * dv;
+    const std::uint32_t* rowA;
+    const std::uint32_t* rowB = nullptr;
+    std::uint32_t wy = 0;
+    if (nearest) {
+      rowA = tex + static_cast<std::ptrdiff_t>(ToInt(v * static_cast<float>(texH), 0, texH - 1)) * texW;
+    } else {
+      float fy = v * static_cast<float>(texH) - 0.5f;
+      fy = fy >= 0.f ? std::min(fy, static_cast<float>(texH - 1)) : 0.f;
+      const int r0 = static_cast<int>(fy);
+      rowA = tex + static_cast<std::ptrdiff_t>(r0) * texW;
+      rowB = tex + static_cast<std::ptrdiff_t>(std::min(r0 + 1, texH - 1)) * texW;
+      wy = static_cast<std::uint32_t>(std::clamp(static_cast<int>((fy - static_cast<float>(r0)) * 256.f + 0.5f), 0, 256));
+    }
+    std::uint32_t* out = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0;
+    for (std::size_t k = 0; k < columns; ++k) {
+      std::uint32_t texel;
+      if (nearest) {
+        texel = rowA[col0_[k]];
+      } else {
+        const auto w = static_cast<std::uint32_t>(colW_[k]);
+        texel = Lerp(Lerp(rowA[col0_[k]], rowA[col1_[k]], w), Lerp(rowB[col0_[k]], rowB[col1_[k]], w), wy);
+      }
+      Color32 s = Unpack(texel);
+      if (!white) {
+        s.r = static_cast<std::uint8_t>(Mul255(s.r, tint.r));
+        s.g = static_cast<std::uint8_t>(Mul255(s.g, tint.g));
+        s.b = static_cast<std::uint8_t>(Mul255(s.b, tint.b));
+        s.a = static_cast<std::uint8_t>(Mul255(s.a, tint.a));
+      }
+      if (s.a == 255) out[k] = Pack(s);
+      else if (s.a != 0) out[k] = Over(out[k], s.r, s.g, s.b, s.a);
+    }
+  }
+}
+
+// The general case: any triangle, colours and texture coordinates interpolated across it.
 void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vertex& p2, const Texture* texture) {
   const float area = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
   if (std::abs(area) < 1e-6f) return;
   // Plane equations of each attribute.
+  const float inverseArea = 1.f / area;
   auto plane = [&](float a0, float a1, float a2) {
     const float d1 = a1 - a0, d2 = a2 - a0;
-    return Gradient{a0, (d1 * (p2.y - p0.y) - d2 * (p1.y - p0.y)) / area, (d2 * (p1.x - p0.x) - d1 * (p2.x - p0.x)) / area};
+    return Gradient{a0, (d1 * (p2.y - p0.y) - d2 * (p1.y - p0.y)) * inverseArea,
+                    (d2 * (p1.x - p0.x) - d1 * (p2.x - p0.x)) * inverseArea};
   };
   const Gradient gr = plane(p0.color.r, p1.color.r, p2.color.r);
   const Gradient gg = plane(p0.color.g, p1.color.g, p2.color.g);
@@ -101,20 +227,23 @@ void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vert
 
   const int texW = texture ? texture->width() : 0, texH = texture ? texture->height() : 0;
   const Color32* tex = texture ? texture->TopDown() : nullptr;
-  // Texels per pixel: close to one means the texture is drawn at its size (text), so the nearest
-  // texel is exact; otherwise sample between texels.
-  const bool nearest = texture && std::abs(std::abs(gu.dx * texW) - 1.f) < 0.02f && std::abs(gu.dy) < 1e-4f &&
-                       std::abs(std::abs(gv.dy * texH) - 1.f) < 0.02f && std::abs(gv.dx) < 1e-4f;
+  const bool nearest = texture && OneToOne(gu.dx * texW) && std::abs(gu.dy) < 1e-4f && OneToOne(gv.dy * texH) &&
+                       std::abs(gv.dx) < 1e-4f;
 
-  auto edgeX = [](const Vertex* a, const Vertex* b, float y) {
-    if (b->y == a->y) return a->x;
-    return a->x + (b->x - a->x) * (y - a->y) / (b->y - a->y);
+  // Each edge's x at a row, from its slope worked out once.
+  struct Edge {
+    float x0, y0, slope;
+    float At(float y) const { return x0 + slope * (y - y0); }
   };
+  auto edge = [](const Vertex* a, const Vertex* b) {
+    return Edge{a->x, a->y, b->y == a->y ? 0.f : (b->x - a->x) / (b->y - a->y)};
+  };
+  const Edge longEdge = edge(s[0], s[2]), upper = edge(s[0], s[1]), lower = edge(s[1], s[2]);
 
   for (int y = yStart; y < yEnd; ++y) {
     const float yc = static_cast<float>(y) + 0.5f;
-    float xa = edgeX(s[0], s[2], yc);
-    float xb = yc < s[1]->y ? edgeX(s[0], s[1], yc) : edgeX(s[1], s[2], yc);
+    float xa = longEdge.At(yc);
+    float xb = yc < s[1]->y ? upper.At(yc) : lower.At(yc);
     if (xa > xb) std::swap(xa, xb);
     const int xStart = ToInt(std::ceil(xa - 0.5f), clipX0_, clipX1_);
     const int xEnd = ToInt(std::ceil(xb - 0.5f), clipX0_, clipX1_);
@@ -127,7 +256,6 @@ void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vert
     float u = gu.at0 + gu.dx * dx0 + gu.dy * dy0;
     float v = gv.at0 + gv.dx * dx0 + gv.dy * dy0;
     std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
-    // The common cases first: opaque plain colour, opaque gradient.
     if (!tex && opaque) {
       if (flat) {
         std::fill(row + xStart, row + xEnd, solid);
@@ -144,17 +272,9 @@ void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vert
       continue;
     }
     if (!tex && flat) {
-      // Translucent plain colour: one blend factor for the whole span.
-      const float t = a / 255.f, inv = 1.f - t;
-      const float cr = r * t, cg = g * t, cb = b * t, ca = a;
-      for (int x = xStart; x < xEnd; ++x) {
-        Color32 d = Unpack(row[x]);
-        d.r = Clamp8(cr + d.r * inv);
-        d.g = Clamp8(cg + d.g * inv);
-        d.b = Clamp8(cb + d.b * inv);
-        d.a = Clamp8(ca + d.a * inv);
-        row[x] = Pack(d);
-      }
+      const Color32 c{Clamp8(r), Clamp8(g), Clamp8(b), Clamp8(a)};
+      if (c.a == 0) continue;
+      for (int x = xStart; x < xEnd; ++x) row[x] = Over(row[x], c.r, c.g, c.b, c.a);
       continue;
     }
     for (int x = xStart; x < xEnd; ++x) {
@@ -183,17 +303,16 @@ void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vert
           tb = mix(c00.b, c10.b, c01.b, c11.b);
           ta = mix(c00.a, c10.a, c01.a, c11.a);
         }
-        constexpr float k = 1.f / 255.f;
-        sr *= tr * k;
-        sg *= tg * k;
-        sb *= tb * k;
-        sa *= ta * k;
+        sr *= tr * kInv255;
+        sg *= tg * kInv255;
+        sb *= tb * kInv255;
+        sa *= ta * kInv255;
       }
       if (sa >= 254.5f) {
         row[x] = Pack(Color32{Clamp8(sr), Clamp8(sg), Clamp8(sb), 255});
       } else if (sa > 0.5f) {
         Color32 d = Unpack(row[x]);
-        const float t = sa / 255.f, inv = 1.f - t;
+        const float t = sa * kInv255, inv = 1.f - t;
         d.r = Clamp8(sr * t + d.r * inv);
         d.g = Clamp8(sg * t + d.g * inv);
         d.b = Clamp8(sb * t + d.b * inv);

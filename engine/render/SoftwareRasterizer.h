@@ -1,39 +1,41 @@
 #pragma once
 // Fills triangles with interpolated vertex colours and textures into an RGBA pixel buffer, with
-// alpha blending and a clip rectangle: the drawing of the off-screen software surface. Scanline
-// based, so large shapes cost their area only once.
-#include <cstdint>
-#include <optional>
+// alpha blending and a clip rectangle: the drawing of the off-screen software surface.
+//
+// Most of what a screen draws is axis-aligned rectangles of one colour: images, cells, panels and
+// the glyph runs of labels (each a rectangle of the label's glyph texture, drawn texel for pixel).
+// Those take fast paths: a pair of triangles that makes such a rectangle is filled row by row with
+// the texel columns worked out once per rectangle, and blended in integers, so no pixel pays for a
+// division or a sample position. Everything else (rounded corners, gradients, rotated pictures)
+// goes through the general scanline filler. Pictures match ReferenceRasterizer's to a step or two
+// of a colour channel.
 #include <vector>
 
-#include "engine/render/Color.h"
-#include "engine/render/Geometry.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/Texture.h"
+#include "engine/render/RasterTarget.h"
 
 namespace engine {
 
-class SoftwareRasterizer {
+class SoftwareRasterizer final : public RasterTarget {
  public:
-  SoftwareRasterizer(int width, int height);
-
-  int width() const { return width_; }
-  int height() const { return height_; }
-  void Clear(Color32 color);
-  // Pixels outside are not touched; none means the whole buffer.
-  void SetClip(const std::optional<RectF>& clip);
-  // Vertices in pixels (origin top-left); texture v = 0 at the top row.
-  void Draw(const Mesh& mesh, const Texture* texture);
-  // Top row first.
-  std::vector<Color32> pixels() const;
+  using RasterTarget::RasterTarget;
+  void Draw(const Mesh& mesh, const Texture* texture) override;
 
  private:
+  // A rectangle of pixel columns [x0, x1) and rows [y0, y1) with u running along x and v along y.
+  struct Rect {
+    float left, right, top, bottom;  // pixel coordinates of the edges (left < right, top < bottom)
+    float uLeft, uRight, vTop, vBottom;
+    Color32 color;
+  };
+  // Whether vertices a, b, c, d (triangles a-b-c and a-c-d) make an axis-aligned rectangle of one
+  // colour whose texture runs along its edges.
+  static bool AsRect(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d, Rect& out);
+  void FillRect(const Rect& r);
+  void TextureRect(const Rect& r, const Texture& texture);
   void Triangle(const Vertex& a, const Vertex& b, const Vertex& c, const Texture* texture);
 
-  int width_;
-  int height_;
-  std::vector<std::uint32_t> pixels_;  // RGBA bytes in memory order
-  int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;  // [x0, x1) x [y0, y1)
+  // Per-rectangle tables of texel columns and bilinear weights, kept to spare allocations.
+  std::vector<int> col0_, col1_, colW_;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@
 
 AdsService* AdsService::Find() { return Exists() ? Instance() : FindInstance(); }
 
-bool AdsService::HasAdblock() { return ServerTimeService::ServerTime() < LS::Get(SKe::AdblockActiveTime); }
+bool AdsService::HasAdblock() { return ServerTimeService::Now() < LS::Get(SKe::AdblockActiveTime); }
 
 bool AdsService::HasAds() { return AdsConfig::HasAds() && !HasAdblock(); }
 
@@ -79,5 +79,5 @@ void AdsService::AdblockRewardedSuccess() {
   }
   LS::Set(SKe::AdblockVideoCount, 0);
   LS::Set(SKe::AdblockActiveTime,
-          ServerTimeService::ServerTime().AddHours(static_cast<double>(Config::AdblockRewardTimeInHours())));
+          ServerTimeService::Now().AddHours(static_cast<double>(Config::AdblockRewardTimeInHours())));
 }

@@ -9,6 +9,7 @@
 #include "game/ads/AdsTestFixture_test.h"
 #include "game/config/RemoteConfig.h"
 #include "game/gameplay/Bootstrap.h"
+#include "game/services/ServerTimeService.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
 
@@ -49,11 +50,12 @@ TEST_F(Ads, TheGatesOfBannersAndInterstitials) {
     LS::Set(SKe::Level, c.level);
     Bootstrap::GameMode = c.mode;
     LS::Set(SKe::HasAds, c.hasAds);
-    const engine::DateTime now = engine::DateTime::Now();
-    LS::Set(SKe::AdblockActiveTime, c.adFreeLeftSeconds ? now.AddSeconds(*c.adFreeLeftSeconds)
+    const engine::DateTime serverNow = ServerTimeService::Now();
+    LS::Set(SKe::AdblockActiveTime, c.adFreeLeftSeconds ? serverNow.AddSeconds(*c.adFreeLeftSeconds)
                                                         : engine::DateTime::MinValue());
+    const engine::DateTime deviceNow = engine::DateTime::Now();
     InterstitialAdExecutor::LastAdShowTime =
-        c.sinceLastInterstitial ? now.AddSeconds(-*c.sinceLastInterstitial) : engine::DateTime::MinValue();
+        c.sinceLastInterstitial ? deviceNow.AddSeconds(-*c.sinceLastInterstitial) : engine::DateTime::MinValue();
     RemoteConfig::UpdateConfig("Global", {{"InterBuffer", std::to_string(c.interBuffer)}});
 
     EXPECT_EQ(AdsService::ShouldShowBannerAds(), c.banner);
@@ -102,7 +104,7 @@ TEST_F(Ads, TheLastAdFreeVideoOfASetStartsThePeriod) {
   AdsService::AdblockRewardedSuccess();
   EXPECT_EQ(LS::Get(SKe::AdblockVideoCount), 4);
   EXPECT_FALSE(AdsService::HasAdblock());
-  const engine::DateTime before = engine::DateTime::Now();
+  const engine::DateTime before = ServerTimeService::Now();
   AdsService::AdblockRewardedSuccess();
   EXPECT_EQ(LS::Get(SKe::AdblockVideoCount), 0);
   EXPECT_EQ(LS::Get(SKe::AdblockActiveTime), before.AddHours(3));

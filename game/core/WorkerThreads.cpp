@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/ProcessState.h"
 #include "game/core/DescriptiveError.h"
 
@@ -21,8 +22,20 @@ struct Pool {
   bool stopping = false;
   // Read by the threads without the lock; relaxed is enough for a sleep length.
   std::atomic<long long> pollMilliseconds{1000};
+  int running = 0;  // jobs taken and not yet finished, guarded by mutex
+  // Registered first, so the registry outlives the pool.
+  engine::BackgroundWork::Id probe = engine::BackgroundWork::Register("the worker threads", [this] { return Busy(); });
 
-  ~Pool() { StopAndJoin(); }
+  ~Pool() {
+    engine::BackgroundWork::Unregister(probe);
+    StopAndJoin();
+  }
+
+  // Queued jobs count only while there are threads to take them.
+  bool Busy() {
+    std::lock_guard lock(mutex);
+    return running > 0 || (!threads.empty() && !jobs.empty());
+  }
 
   void Loop() {
     while (true) {
@@ -35,12 +48,16 @@ struct Pool {
         if (jobs.empty()) continue;
         job = std::move(jobs.front());
         jobs.pop_front();
+        ++running;
       }
       try {
         if (job) job();
       } catch (...) {
         DescriptiveError::Log(std::current_exception(), "Worker job");
       }
+      job = nullptr;
+      std::lock_guard lock(mutex);
+      --running;
     }
   }
 

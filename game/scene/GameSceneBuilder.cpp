@@ -15,6 +15,8 @@
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/services/AuthenticationService.h"
+#include "game/services/BrillianceScoreService.h"
+#include "game/services/ServerTimeService.h"
 
 namespace {
 
@@ -37,6 +39,8 @@ GameLoader* GameSceneBuilder::Build() {
   Service<ShopService>("ShopService", services);
   Service<Wallet>("Wallet", services);
   Service<AuthenticationService>("AuthenticationService", services);
+  Service<ServerTimeService>("ServerTimeService", services);
+  Service<BrillianceScoreService>("BrillianceScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
 

@@ -16,6 +16,8 @@
 #include "game/scene/MainViewBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
+#include "game/scene/services/BrillianceEffectBuilder.h"
+#include "game/services/SunAnimationView.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -64,6 +66,9 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  // The brilliance sun stays above the screens and the first popup layer, like the rest of the chrome.
+  SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {190, 1720});
+  sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
   built.navigation = roots.navigation;
   built.roots = roots;
   built.navigation->Initialize(roots.Roots());

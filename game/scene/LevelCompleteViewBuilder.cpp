@@ -7,6 +7,7 @@
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/SinglePlayerCompleteView.h"
 #include "game/localisation/LocalisedText.h"
+#include "game/scene/services/BrillianceEffectBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -63,11 +64,9 @@ LevelCompleteView* LevelCompleteViewBuilder::Build(GameObject* popupLayer) {
   glowShape->SetKind(engine::Shape::Kind::Circle);
   glowShape->SetGradient(Color{1.f, 0.93f, 0.45f, 0.9f}, Color{1.f, 0.75f, 0.2f, 0.f}, 90.f);
   glowShape->SetRaycastTarget(false);
-  GameObject* star = Placed("Star", content, {0.5f, 0.5f}, {0, 150}, {230, 230});
-  auto* starShape = star->AddComponent<engine::Shape>();
-  starShape->SetKind(engine::Shape::Kind::Circle);
-  starShape->SetGradient(Color{1.f, 0.85f, 0.2f, 1.f}, Color{1.f, 0.62f, 0.1f, 1.f}, 270.f);
-  starShape->SetRaycastTarget(false);
+  // Sparkles around the glow; the large brilliance follows them onto it.
+  BrillianceEffectBuilder::BuildManager(content, {{-300, 150}, {-215, 300}, {0, 350}, {215, 300}, {300, 150},
+                                                   {215, 10}, {-215, 10}, {-120, 330}});
 
   Title(content, TextNames::CongratulationsText, {0, -150}, 84, Color{0.45f, 0.24f, 0.08f, 1.f});
   Title(content, TextNames::CompletedText, {0, -280}, 60, Color{0.6f, 0.38f, 0.16f, 1.f});

@@ -6,11 +6,13 @@
 
 #include "game/storage/LSh.h"
 #include "game/ui/MenuActionUtility.h"
+#include "game/ui/MenuDisplayUtility.h"
 
 void MainView::OnViewOpen() {
   GameView::OnViewOpen();
   AdsService::HideBanners();
   if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
+  MenuDisplayUtility::ShowBrilliance();
 }
 
 void MainView::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 // The menu chrome above every screen and popup: each screen applies its display mode when it opens.
-// In this form it keeps the last mode applied; the chrome's own views come with the menu.
+// In this form it keeps the last mode applied and shows or hides the brilliance sun; the chrome's
+// other views come with the menu.
 // Main thread only; cleared by the process reset.
 #include <cstdint>
 
@@ -10,10 +11,14 @@ class MenuDisplayUtility {
 
   MenuDisplayUtility() = delete;
 
+  // The sun with the brilliance total: shown (once) / taken away.
+  static void ShowBrilliance();
+  static void HideBrilliance();
   static void GamePlay();
   static void LevelFinished(bool hideLogo);
   static void CollectBrilliance();
-  // The brilliance collect step of a won level: pays the points.
+  // The brilliance collect step of a won level: pays the points, then the sun counts them up. The
+  // points are stored even when there is no sun or its effect fails.
   static void CollectBrilliance(int brilliance);
   static void ShowLogo();
   // The end of a level: with back, the main background and the main screen return.

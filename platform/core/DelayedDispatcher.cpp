@@ -13,9 +13,12 @@ namespace {
 double Now() { return engine::CurrentTimeSource()->MonotonicSeconds(); }
 }  // namespace
 
-DelayedDispatcher::DelayedDispatcher(std::string name) : name_(std::move(name)), thread_([this] { Loop(); }) {}
+DelayedDispatcher::DelayedDispatcher(std::string name) : name_(std::move(name)), thread_([this] { Loop(); }) {
+  probe_ = engine::BackgroundWork::Register("the " + name_ + " dispatcher", [this] { return HasDueWork(); });
+}
 
 DelayedDispatcher::~DelayedDispatcher() {
+  engine::BackgroundWork::Unregister(probe_);
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -62,6 +65,11 @@ bool DelayedDispatcher::Cancel(Id id) {
   return true;
 }
 
+bool DelayedDispatcher::HasDueWork() {
+  std::lock_guard lock(mutex_);
+  return running_ || (!queue_.empty() && queue_.begin()->first.first <= Now());
+}
+
 void DelayedDispatcher::Loop() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
@@ -81,6 +89,7 @@ void DelayedDispatcher::Loop() {
     Item item = std::move(first->second);
     index_.erase(item.id);
     queue_.erase(first);
+    running_ = true;
     lock.unlock();
     try {
       item.work();
@@ -89,7 +98,9 @@ void DelayedDispatcher::Loop() {
     } catch (...) {
       engine::Log::Error("{}: background work failed", name_);
     }
+    item = Item{};  // what the work holds goes before it counts as done
     lock.lock();
+    running_ = false;
   }
 }
 

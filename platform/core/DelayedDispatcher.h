@@ -8,6 +8,7 @@
 // thread, one piece at a time, in due order (equal due times in schedule order). The queue is
 // guarded by a mutex that is never held while work runs. On destruction pending work is not run:
 // its `drop` function is called instead (so a pending task can fault rather than hang).
+#include "engine/core/BackgroundWork.h"
 #include "engine/core/UniqueFunction.h"
 
 #include <condition_variable>
@@ -35,6 +36,8 @@ class DelayedDispatcher {
   // Whether the calling thread is this dispatcher's thread.
   bool OnDispatcherThread() const { return std::this_thread::get_id() == thread_.get_id(); }
   const std::string& Name() const { return name_; }
+  // Whether work due by now waits or runs (what a headless frame waits for).
+  bool HasDueWork();
 
  private:
   struct Item {
@@ -51,7 +54,9 @@ class DelayedDispatcher {
   std::map<Id, std::pair<double, Id>> index_;
   Id nextId_ = 1;
   bool stopping_ = false;
+  bool running_ = false;
   std::thread thread_;
+  engine::BackgroundWork::Id probe_ = 0;
 };
 
 }  // namespace platform

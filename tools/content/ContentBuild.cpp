@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/ResourcePack.h"
 #include "game/content/LevelCodec.h"
 #include "tools/content/Alphabet.h"
 #include "tools/content/ContentChecker.h"
@@ -99,14 +100,23 @@ class LanguageBuild {
     WriteFile(dir / (name_ + "_offsets.bytes"), offsets.data(), offsets.size());
   }
 
+  // One pack per language ("LevelData/EN.pack", read as "LevelData/EN/{n}"): thousands of loose
+  // files cost a file-system lookup each and far more disk than their bytes.
   void BuildSlotLevels(const WordIndex& index) {
     const SlotLevelBuilder builder(alphabet_, index);
-    const fs::path dir = options_.out / "LevelData" / name_;
+    std::vector<engine::ResourcePack::File> files;
     for (int n = 1; n <= options_.slotLevels; ++n) {
       const std::string json = builder.ToJson(builder.Build(n));
-      const std::string problem = ContentChecker::CheckSlotLevel(json, alphabet_, index);
-      if (!problem.empty()) throw std::runtime_error("slot level " + std::to_string(n) + ": " + problem);
-      WriteFile(dir / (std::to_string(n) + ".json"), json);
+      files.push_back({std::to_string(n) + ".json", std::vector<std::uint8_t>(json.begin(), json.end())});
+    }
+    const fs::path pack = options_.out / "LevelData" / (name_ + std::string(engine::ResourcePack::kExtension));
+    engine::ResourcePack::Write(pack, files);
+    // Loose levels of an earlier build would hide the pack's.
+    fs::remove_all(options_.out / "LevelData" / name_);
+    const std::string problem = ContentChecker::CheckSlotPack(pack, options_.slotLevels, alphabet_, index);
+    if (!problem.empty()) {
+      fs::remove(pack);
+      throw std::runtime_error(problem);
     }
   }
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ResourcePack.h"
 #include "game/content/LetterText.h"
 #include "game/content/LevelCodec.h"
 
@@ -94,6 +95,23 @@ std::string CheckSlotLevel(const std::string& json, const Alphabet& alphabet, co
   } catch (const std::exception& e) {
     return std::string("slot level does not parse: ") + e.what();
   }
+}
+
+std::string CheckSlotPack(const std::filesystem::path& file, int count, const Alphabet& alphabet, const WordIndex& index) {
+  const auto pack = engine::ResourcePack::Open(file);
+  if (!pack) return "the pack " + file.string() + " does not open";
+  const std::vector<std::string> names = pack->Names();
+  if (names.size() != static_cast<std::size_t>(count))
+    return "the pack holds " + std::to_string(names.size()) + " levels, not " + std::to_string(count);
+  for (int n = 1; n <= count; ++n) {
+    const std::string name = std::to_string(n) + ".json";
+    if (names[static_cast<std::size_t>(n - 1)] != name) return "the pack's entry " + std::to_string(n) + " is " + names[static_cast<std::size_t>(n - 1)];
+    const auto bytes = pack->Read(name);
+    if (!bytes) return "slot level " + std::to_string(n) + " cannot be read from the pack";
+    const std::string problem = CheckSlotLevel(std::string(bytes->begin(), bytes->end()), alphabet, index);
+    if (!problem.empty()) return "slot level " + std::to_string(n) + ": " + problem;
+  }
+  return "";
 }
 
 std::string CheckPackLevel(std::span<const std::uint8_t> bytes, const Alphabet& alphabet, const WordIndex& index) {

@@ -5,6 +5,7 @@
 // level's letters, on a connected board whose shared cells agree. Each check gives the empty text
 // when the level passes, else the reason.
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
 
@@ -14,6 +15,9 @@
 namespace ContentChecker {
 
 std::string CheckSlotLevel(const std::string& json, const Alphabet& alphabet, const WordIndex& index);
+// A written pack of slot levels: it opens, holds exactly the levels "1.json" to "{count}.json" in
+// order, and each passes CheckSlotLevel.
+std::string CheckSlotPack(const std::filesystem::path& pack, int count, const Alphabet& alphabet, const WordIndex& index);
 std::string CheckPackLevel(std::span<const std::uint8_t> bytes, const Alphabet& alphabet, const WordIndex& index);
 
 }  // namespace ContentChecker

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/ResourcePack.h"
+
 #include "game/content/LetterText.h"
 #include "game/content/LevelCodec.h"
 #include "tools/content/CrosswordBuilder.h"
@@ -81,6 +86,39 @@ TEST_F(ContentCheckerTest, BuiltLevelsPassAndRepeat) {
     EXPECT_EQ(ContentChecker::CheckSlotLevel(json, alphabet_, index_), "");
     EXPECT_EQ(slots.ToJson(slots.Build(n)), json);
   }
+}
+
+TEST_F(ContentCheckerTest, SlotPacks) {
+  std::string folder = (std::filesystem::temp_directory_path() / "lorvane-pack-XXXXXX").string();
+  ASSERT_TRUE(mkdtemp(folder.data()));
+  const std::filesystem::path pack = std::filesystem::path(folder) / "EN.pack";
+  const SlotLevelBuilder slots(alphabet_, index_);
+  auto level = [&](int n) {
+    const std::string json = slots.ToJson(slots.Build(n));
+    return engine::ResourcePack::File{std::to_string(n) + ".json", std::vector<std::uint8_t>(json.begin(), json.end())};
+  };
+  const std::string unfillable = R"({"SolvedWords":[],"RootWords":["EAT"],"Structure":{"Lines":[{"WordLengths":[3,3,3]}],"MaxWordLength":3}})";
+  struct Case {
+    const char* name;
+    std::vector<engine::ResourcePack::File> files;
+    int count;
+    const char* problem;  // empty: passes
+  };
+  const Case cases[] = {
+      {"complete", {level(1), level(2), level(3)}, 3, ""},
+      {"one short", {level(1), level(2)}, 3, "holds 2 levels, not 3"},
+      {"out of order", {level(2), level(1), level(3)}, 3, "entry 1 is 2.json"},
+      {"a level that cannot be finished", {level(1), {"2.json", {unfillable.begin(), unfillable.end()}}, level(3)}, 3, "slot level 2: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::ResourcePack::Write(pack, c.files);
+    const std::string problem = ContentChecker::CheckSlotPack(pack, c.count, alphabet_, index_);
+    if (std::string_view(c.problem).empty()) EXPECT_EQ(problem, "");
+    else EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+  }
+  std::filesystem::remove_all(folder);
+  EXPECT_NE(ContentChecker::CheckSlotPack(pack, 3, alphabet_, index_).find("does not open"), std::string::npos);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/ResourcePack.h"
 #include "game/core/Language.h"
 
 namespace fs = std::filesystem;
@@ -20,11 +22,18 @@ std::optional<std::string> ReadFile(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-json ReadSlotLevel(const fs::path& resources, const std::string& language, int n) {
-  const fs::path file = resources / "LevelData" / language / (std::to_string(n) + ".json");
-  const auto text = ReadFile(file);
-  if (!text) throw std::runtime_error("missing slot level " + file.string());
-  return json::parse(*text);
+// The language's pack of slot levels ("LevelData/EN.pack").
+std::shared_ptr<engine::ResourcePack> SlotLevels(const fs::path& resources, const std::string& language) {
+  const fs::path file = resources / "LevelData" / (language + std::string(engine::ResourcePack::kExtension));
+  auto pack = engine::ResourcePack::Open(file);
+  if (!pack) throw std::runtime_error("missing slot levels " + file.string());
+  return pack;
+}
+
+json ReadSlotLevel(const engine::ResourcePack& pack, const std::string& language, int n) {
+  const auto bytes = pack.Read(std::to_string(n) + ".json");
+  if (!bytes) throw std::runtime_error("missing slot level " + language + "/" + std::to_string(n));
+  return json::parse(bytes->begin(), bytes->end());
 }
 
 std::string Base64(const std::vector<std::uint8_t>& bytes) {
@@ -125,7 +134,8 @@ json SeedBuild::Tree(const fs::path& resources) {
     json offer = json::array();
     json sets = json::object();
     std::vector<json> levels;
-    for (int n = 1; n <= kLevelsPerSet; ++n) levels.push_back(ReadSlotLevel(resources, name, n));
+    const auto slotLevels = SlotLevels(resources, name);
+    for (int n = 1; n <= kLevelsPerSet; ++n) levels.push_back(ReadSlotLevel(*slotLevels, name, n));
     for (const SetOffer& set : kSets) {
       offer.push_back({{"LevelsetName", set.name}, {"Weight", set.weight}, {"LevelCount", kLevelsPerSet},
                        {"GoldConfig", set.goldConfig}});
@@ -141,7 +151,7 @@ json SeedBuild::Tree(const fs::path& resources) {
     levelSet[name] = std::move(sets);
 
     json next = json::object();
-    for (int n = 1; n <= kNextLevels; ++n) next[std::to_string(n)] = ReadSlotLevel(resources, name, 1000 + n);
+    for (int n = 1; n <= kNextLevels; ++n) next[std::to_string(n)] = ReadSlotLevel(*slotLevels, name, 1000 + n);
     nextLevels[name] = std::move(next);
 
     // The grammar questions keyed by their level number.
