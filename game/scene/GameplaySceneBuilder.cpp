@@ -16,8 +16,10 @@
 #include "game/scene/MainViewBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
+#include "game/localisation/LanguageChangeService.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/SunAnimationView.h"
+#include "game/ui/MenuDisplayUtility.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -69,6 +71,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The brilliance sun stays above the screens and the first popup layer, like the rest of the chrome.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {190, 1720});
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
+  LanguageChangeService::Redraw().brilliance = [] { MenuDisplayUtility::UpdateBrilliance(); };
   built.navigation = roots.navigation;
   built.roots = roots;
   built.navigation->Initialize(roots.Roots());

@@ -105,6 +105,12 @@ TEST_F(SunAnimationViewTest, ShowMakesOneSunWithTheTotalAndHideTakesItAway) {
   app.AdvanceTime(1.2);
   EXPECT_NEAR(first->transform().localScale().x, 0.9f, 1e-4f);
 
+  // A language change refills the caption.
+  TextLocalisation::SetLanguage(Language::DE);
+  MenuDisplayUtility::UpdateBrilliance();
+  EXPECT_EQ(view->sun->text->text(), TextLocalisation::Text(TextNames::ingame210) + "\n33");
+  EXPECT_EQ(view->sun->text->text().substr(0, 5), "Glanz");
+
   view->Hide();
   EXPECT_FALSE(view->Current);
   EXPECT_FALSE(view->sun);

@@ -30,6 +30,9 @@ void MenuDisplayUtility::ShowBrilliance() { ShowSun(); }
 void MenuDisplayUtility::HideBrilliance() {
   if (SunAnimationView* sun = SunView()) sun->HideImmediate();
 }
+void MenuDisplayUtility::UpdateBrilliance() {
+  if (SunAnimationView* sun = SunView()) sun->LanguageChanged();
+}
 void MenuDisplayUtility::GamePlay() {
   currentMode = DisplayMode::GamePlay;
   HideSun();

@@ -14,6 +14,8 @@ class MenuDisplayUtility {
   // The sun with the brilliance total: shown (once) / taken away.
   static void ShowBrilliance();
   static void HideBrilliance();
+  // The sun's caption in the new language.
+  static void UpdateBrilliance();
   static void GamePlay();
   static void LevelFinished(bool hideLogo);
   static void CollectBrilliance();
