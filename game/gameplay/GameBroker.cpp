@@ -18,7 +18,8 @@ bool GameBroker::HasInformation(const std::string& key) const {
 
 PolledWait GameBroker::WaitForInformation(const std::string& key, float timeoutSeconds) {
   engine::Ref<GameBroker> self(this);
-  return PolledWait([self, key] { return self && self->HasInformation(key); }, timeoutSeconds);
+  auto present = [self, key] { return self && self->HasInformation(key); };
+  return PolledWait(present, timeoutSeconds);
 }
 
 std::string GameBroker::WordOf(const std::vector<engine::Ref<WheelLetterView>>& letters) {

@@ -9,6 +9,11 @@
 #include "game/economy/Wallet.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/ui/InGameProgressService.h"
+#include "game/ui/MenuDisplayUtility.h"
+#include "game/content/AvatarImageService.h"
+#include "game/content/BackgroundImageService.h"
+#include "game/content/MainMenuBackgroundImagesService.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/scene/GameLoaderBuilder.h"
 #include "game/scene/GameplaySceneBuilder.h"
@@ -43,6 +48,17 @@ GameLoader* GameSceneBuilder::Build() {
   Service<BrillianceScoreService>("BrillianceScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
+  // What a language change redraws on the menu, in the service's order (the settings popup and the
+  // notification carousel are not in this scene; the gameplay scene wires the brilliance widget).
+  LanguageChangeService::MenuRedraw& redraw = LanguageChangeService::Redraw();
+  redraw.levelName = [] { MenuDisplayUtility::SetLevelName(); };
+  redraw.challengeWidget = [] { MenuDisplayUtility::SetChallenges(); };
+  redraw.progressPath = [] { InGameProgressService::Setup(); };
+  // The picture services: the location pictures are fetched ahead of need, the main-menu and avatar
+  // pictures served from the built-in ones.
+  Service<BackgroundImageService>("BackgroundImageService", services);
+  Service<MainMenuBackgroundImagesService>("MainMenuBackgroundImagesService", services);
+  Service<AvatarImageService>("AvatarImageService", services);
 
   // The loading screen lies over the background picture and under the navigator's roots.
   GameLoader* loader = GameLoaderBuilder::Build(*game.canvas, *services, {}, nullptr);

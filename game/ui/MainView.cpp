@@ -11,6 +11,10 @@
 void MainView::OnViewOpen() {
   GameView::OnViewOpen();
   AdsService::HideBanners();
+  ShowLevel();
+}
+
+void MainView::ShowLevel() {
   if (levelText) levelText->SetText(std::to_string(LSh::CurrentLevel()));
   MenuDisplayUtility::ShowBrilliance();
 }

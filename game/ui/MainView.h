@@ -19,6 +19,8 @@ class MainView : public GameView<MainView> {
 
   static constexpr std::string_view ViewName = "MainView";
   void OnViewOpen() override;
+  // Shows the stored current level (of the stored language) on the level label.
+  void ShowLevel();
 
  protected:
   void OnEnable() override;

@@ -6,7 +6,6 @@
 #include "engine/scene/Scene.h"
 #include "game/core/DescriptiveError.h"
 #include "game/gameplay/GameplayNavigation.h"
-#include "game/services/BrillianceScoreService.h"
 #include "game/services/SunAnimationView.h"
 #include "game/ui/MainView.h"
 #include "game/ui/SplashView.h"
@@ -44,8 +43,8 @@ void MenuDisplayUtility::LevelFinished(bool /*hideLogo*/) {
 void MenuDisplayUtility::CollectBrilliance() { currentMode = DisplayMode::CollectBrilliance; }
 void MenuDisplayUtility::CollectBrilliance(int brilliance) {
   currentMode = DisplayMode::CollectBrilliance;
-  // Stored first: the effect only shows what is stored.
-  BrillianceScoreService::AddBrilliance(brilliance);
+  // The level-complete panel stored the points with the level's advance: the effect only counts up
+  // to what is stored.
   try {
     if (SunAnimationView* sun = SunView()) sun->Collect(brilliance);
   } catch (...) {
@@ -53,6 +52,10 @@ void MenuDisplayUtility::CollectBrilliance(int brilliance) {
   }
 }
 void MenuDisplayUtility::ShowLogo() { currentMode = DisplayMode::ShowLogo; }
+void MenuDisplayUtility::SetLevelName() {
+  if (MainView* main = engine::FindObjectOfType<MainView>(true)) main->ShowLevel();
+}
+void MenuDisplayUtility::SetChallenges() {}
 void MenuDisplayUtility::EndGame(bool back) {
   currentMode = DisplayMode::EndGame;
   ShowSun();

@@ -19,10 +19,14 @@ class MenuDisplayUtility {
   static void GamePlay();
   static void LevelFinished(bool hideLogo);
   static void CollectBrilliance();
-  // The brilliance collect step of a won level: pays the points, then the sun counts them up. The
-  // points are stored even when there is no sun or its effect fails.
+  // The brilliance collect step of a won level: the sun counts up the points the level-complete
+  // panel has already stored with the level's advance; it pays nothing.
   static void CollectBrilliance(int brilliance);
   static void ShowLogo();
+  // Language redraws of the menu: the level-name labels and the daily-challenge widget. In this form
+  // only the main screen's level label exists.
+  static void SetLevelName();
+  static void SetChallenges();
   // The end of a level: with back, the main background and the main screen return.
   static void EndGame(bool back);
 

@@ -1,5 +1,7 @@
 #include "platform/core/PlatformSettings.h"
 
+#include "engine/core/SafeJson.h"
+
 #include "engine/core/Log.h"
 #include "platform/core/FileUtil.h"
 
@@ -90,7 +92,7 @@ PlatformSettings PlatformSettings::Load(const fs::path& dataDir, const std::opti
   settings.dataDir = dataDir;
   settings.seedDir = defaultSeedDir;
   if (auto text = files::ReadFile(dataDir / kFileName)) {
-    json parsed = json::parse(*text, nullptr, false);
+    json parsed = engine::SafeJson::TryParse(*text);
     if (parsed.is_discarded()) {
       engine::Log::Warning("{} is not valid JSON; the built-in platform settings are used", kFileName);
     } else {

@@ -14,6 +14,7 @@
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameBroker.h"
 #include "game/gameplay/ui/LevelCompleteView.h"
+#include "game/services/BrillianceScoreService.h"
 #include "game/ui/MenuDisplayUtility.h"
 
 void SinglePlayerCompleteView::OnEnable() {
@@ -52,8 +53,15 @@ engine::Routine SinglePlayerCompleteView::LevelFinishedRoutine() {
       DescriptiveError::Log(std::current_exception(), "SinglePlayerCompleteView.LevelCompleted");
     }
   }
+  // Stored together with the advance: the app closing before the collection below loses nothing.
+  try {
+    BrillianceScoreService::AddBrilliance(reward);
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "SinglePlayerCompleteView.AddBrilliance");
+  }
   co_await engine::WaitForSeconds(kCollectDelaySeconds);
   try {
+    // Shows the points already stored; pays nothing.
     MenuDisplayUtility::CollectBrilliance(reward);
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "SinglePlayerCompleteView.CollectBrilliance");
