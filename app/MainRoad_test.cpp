@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,8 +20,10 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
+#include "game/ads/AdsService.h"
 #include "game/content/AllWordsService.h"
 #include "game/content/LetterText.h"
+#include "game/core/AS.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/economy/Wallet.h"
@@ -33,9 +36,11 @@
 #include "game/services/BrillianceScoreService.h"
 #include "game/services/SunAnimationView.h"
 #include "game/services/TinyBrillianceObj.h"
+#include "game/setup/InitializeAds.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
+#include "platform/Services.h"
 
 namespace lorvane {
 namespace {
@@ -43,9 +48,12 @@ namespace {
 // One run of the game on the data folder's store: the app, the renderer and the game's scene.
 class GameRun {
  public:
-  explicit GameRun(const std::filesystem::path& store) {
+  // `prepare` runs on the fresh app before the scene is built (services the scene's components use).
+  explicit GameRun(const std::filesystem::path& store,
+                   const std::function<void(const engine::testing::HeadlessApp&)>& prepare = {}) {
     engine::SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(store));
     LS::Set(SKe::Language, Language::EN);
+    if (prepare) prepare(app);
     BuildGameplayScene();
     Run("frames 5");
   }
@@ -255,6 +263,60 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     EXPECT_EQ(game.PlacedCells(), static_cast<int>(puzzle->SolvedPositions.size()));
     EXPECT_FALSE(puzzle->IsPuzzleCompleted());
   }
+  std::filesystem::remove_all(folder);
+}
+
+// The game's services with the sandbox ad network, on the app's temporary folders; they answer at once
+// but ads take the network's own second to load.
+std::shared_ptr<platform::Services> AdServices(const engine::testing::HeadlessApp& app) {
+  platform::ServicesOptions options;
+  options.dataDir = app.persistentDataPath() / "device";
+  options.serverDir = app.dataPath() / "server";
+  options.defaultSeedDir = app.dataPath() / "no-seed";
+  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
+                      {"consentRequired", false}};
+  return std::make_shared<platform::Services>(std::move(options));
+}
+
+// Past the start levels of banners (5) and interstitials (13): the banner is up while the level is
+// played, the level-complete popup ends in an interstitial over the main screen, and the closed ad
+// leaves the main screen to the player.
+TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-ads-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    GameRun game(folder / "preferences.sqlite", [](const engine::testing::HeadlessApp& app) {
+      AS::Language = Language::EN;  // the stored level is the running language's
+      LS::Set(SKe::Level, 12);
+      platform::Services::SetCurrent(AdServices(app));
+      EXPECT_TRUE(InitializeAds().Run().IsCompletedSuccessfully());
+    });
+    auto& network = platform::Services::Current()->AdsSandbox();
+    ASSERT_EQ(game.Screen(), "MainView");
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+    ASSERT_EQ(game.Broker()->LevelInformation->LevelId, 12);
+    EXPECT_TRUE(network.IsBannerVisible());
+    for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
+      const std::string word = game.WordForNextSlot();
+      ASSERT_FALSE(word.empty());
+      ASSERT_TRUE(game.Spell(word)) << word;
+    }
+    ASSERT_TRUE(Bootstrap::IsLevelFinished);
+    game.Run("wait 8");
+    EXPECT_EQ(LSh::CurrentLevel(), 13);
+    ASSERT_NE(network.ShownAd(), nullptr);
+    EXPECT_EQ(network.LastPlacement(), "SinglePlayerIntersititial");
+    EXPECT_EQ(game.Screen(), "MainView");  // the game went on under the ad
+    EXPECT_FALSE(network.IsBannerVisible());
+    ASSERT_EQ(game.Run("tap 540 480\nwait 1"), 0);  // the test ad's close button
+    EXPECT_EQ(network.ShownAd(), nullptr);
+    EXPECT_EQ(game.Screen(), "MainView");
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button answers again
+    EXPECT_EQ(game.Screen(), "GameplayView");
+    EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 13);
+  }
+  platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);
 }
 

@@ -58,6 +58,7 @@ Services::Services(ServicesOptions options) {
   analytics_ = std::make_shared<EmbeddedAnalyticsService>(
       std::make_shared<EventLog>(settings_.dataDir / "analytics-events.jsonl", capacity));
   protected_ = std::make_shared<ProtectedStorage>(settings_.dataDir / "protected");
+  ads_ = std::make_shared<SandboxAdMediation>(settings_.adSandbox);
 }
 
 Services::~Services() = default;

@@ -8,6 +8,7 @@
 #include "game/content/AllWordsService.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
+#include "game/scene/ads/AdsServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
 #include "game/scene/MainViewBuilder.h"
@@ -60,6 +61,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.broker = GameObject::Create("SinglePlayerBroker", services)->AddComponent<SinglePlayerBroker>();
   // The word list the judge asks; it loads once the game has loaded.
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
+  AdsServiceBuilder::Build(services);
 
   built.canvas = NavigationSceneBuilder::BuildCanvas();
   const NavigationSceneBuilder::Built roots = NavigationSceneBuilder::Build(*built.canvas);

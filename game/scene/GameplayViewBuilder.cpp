@@ -123,7 +123,8 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   wheel->wheelLetterTemplate = LetterTemplate(wheelObject);
   view->wheelView = wheel;
 
-  const PowerUpButtonsBuilder::Built powerUps = PowerUpButtonsBuilder::Build(safeArea, Vector2{-430, 150}, Vector2{430, 150});
+  const PowerUpButtonsBuilder::Built powerUps =
+      PowerUpButtonsBuilder::Build(safeArea, Vector2{-430, kActionButtonsY}, Vector2{430, kActionButtonsY});
   GameObject* shuffle = &powerUps.shuffle->gameObject();
   GameObject* hint = &powerUps.hint->gameObject();
 
@@ -135,7 +136,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
     boardManagers.drawer->shuffleButton = &shuffle->transform();
     boardManagers.drawer->hintButton = &hint->transform();
     // Where the action buttons slide in to: this x on the left, its mirror on the right.
-    boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, 150}, Vector2{10, 10})->transform();
+    boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, kActionButtonsY}, Vector2{10, 10})->transform();
   }
 
   // The first-level tutorial's guide line.

@@ -1,5 +1,7 @@
 #include "game/ui/MainView.h"
 
+#include "game/ads/AdsService.h"
+
 #include <string>
 
 #include "game/storage/LSh.h"
@@ -8,6 +10,7 @@
 
 void MainView::OnViewOpen() {
   GameView::OnViewOpen();
+  AdsService::HideBanners();
   ShowLevel();
 }
 

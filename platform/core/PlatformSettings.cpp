@@ -61,6 +61,16 @@ void PlatformSettings::Apply(const json& s) {
     Read(a, "rewardedAndroid", ads.rewardedAndroid);
     Read(a, "rewardedIos", ads.rewardedIos);
   }
+  if (auto it = s.find("adSandbox"); it != s.end() && it->is_object()) {
+    const json& a = *it;
+    Read(a, "loadDelaySeconds", adSandbox.loadDelaySeconds);
+    Read(a, "rewardedVideoSeconds", adSandbox.rewardedVideoSeconds);
+    Read(a, "networkName", adSandbox.networkName);
+    Read(a, "bannerRevenue", adSandbox.bannerRevenue);
+    Read(a, "interstitialRevenue", adSandbox.interstitialRevenue);
+    Read(a, "rewardedRevenue", adSandbox.rewardedRevenue);
+    Read(a, "ecpm", adSandbox.ecpm);
+  }
   if (auto it = s.find("testAccount"); it != s.end() && it->is_object()) {
     Read(*it, "subject", testAccount.subject);
     Read(*it, "displayName", testAccount.displayName);

@@ -70,9 +70,11 @@ engine::Routine SinglePlayerCompleteView::LevelFinishedRoutine() {
   MenuDisplayUtility::ShowLogo();
   co_await engine::WaitForSeconds(kAdDelaySeconds);
   engine::Ref<SinglePlayerCompleteView> self(this);
-  AdsService::ShowInterstitial(AdsPlacement::SinglePlayerIntersititial, [self](AdViewResult) {
-    if (auto* panel = self.Get()) panel->ShowNextButtonBuffered(kNextBufferSeconds);
-  });
+  AdsService::ShowIntersitialAd(
+      [self](AdViewResult) {
+        if (auto* panel = self.Get()) panel->ShowNextButtonBuffered(kNextBufferSeconds);
+      },
+      AdsPlacement::SinglePlayerIntersititial);
 }
 
 void SinglePlayerCompleteView::ShowNextButtonBuffered(float buffer) {
