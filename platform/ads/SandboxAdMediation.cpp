@@ -124,12 +124,12 @@ void SandboxAdMediation::Show(AdFormat format, FullscreenState& state, Fullscree
   }
   state.loaded = false;
   showing_ = true;
-  TestAdView::Spec spec;
-  spec.format = format;
-  spec.placement = placement;
-  spec.networkName = settings_.networkName;
-  spec.personalised = configuration_ && configuration_->userConsent;
-  spec.rewardSeconds = settings_.rewardedVideoSeconds;
+  TestAdView::Details details;
+  details.format = format;
+  details.placement = placement;
+  details.networkName = settings_.networkName;
+  details.personalised = configuration_ && configuration_->userConsent;
+  details.rewardSeconds = settings_.rewardedVideoSeconds;
   std::weak_ptr<SandboxAdMediation> weak = weak_from_this();
   TestAdView::Hooks hooks;
   hooks.rewarded = [weak, &events] {
@@ -142,7 +142,7 @@ void SandboxAdMediation::Show(AdFormat format, FullscreenState& state, Fullscree
     if (auto self = weak.lock()) self->Dismiss(events);
   };
   hooks.gone = hooks.closed;  // an ad that vanished with its scene is over too
-  shownAd_ = TestAdView::Show(spec, std::move(hooks));
+  shownAd_ = TestAdView::Show(details, std::move(hooks));
   auto impression = Impression(format);
   After(0, [&events, impression] {
     events.StatusChanged.Invoke(false);

@@ -46,8 +46,8 @@ engine::Button* Pill(const char* name, GameObject* parent, Vector2 position, Vec
 
 }  // namespace
 
-TestAdView* TestAdView::Show(const Spec& spec, Hooks hooks) {
-  const bool rewarded = spec.format == AdFormat::Rewarded;
+TestAdView* TestAdView::Show(const Details& details, Hooks hooks) {
+  const bool rewarded = details.format == AdFormat::Rewarded;
   GameObject* root = RootCanvas(rewarded ? "TestRewardedAd" : "TestInterstitialAd", kSortingOrder);
 
   GameObject* overlay = GameObject::Create("Overlay", root);
@@ -70,17 +70,17 @@ TestAdView* TestAdView::Show(const Spec& spec, Hooks hooks) {
 
   Label(Centered("Format", card, Vector2{0, 330}, Vector2{840, 120}), rewarded ? "Rewarded video" : "Interstitial",
         80, kInk);
-  Label(Centered("Placement", card, Vector2{0, 200}, Vector2{840, 70}), "Placement: " + spec.placement, 40, kInk);
-  Label(Centered("Network", card, Vector2{0, 130}, Vector2{840, 70}), "Network: " + spec.networkName, 40, kInk);
+  Label(Centered("Placement", card, Vector2{0, 200}, Vector2{840, 70}), "Placement: " + details.placement, 40, kInk);
+  Label(Centered("Network", card, Vector2{0, 130}, Vector2{840, 70}), "Network: " + details.networkName, 40, kInk);
   Label(Centered("Consent", card, Vector2{0, 60}, Vector2{840, 70}),
-        spec.personalised ? "Personalised ads (consent given)" : "Non-personalised ads (no consent)", 36, kInk);
+        details.personalised ? "Personalised ads (consent given)" : "Non-personalised ads (no consent)", 36, kInk);
   Label(Centered("Note", card, Vector2{0, -60}, Vector2{840, 120}),
         "This is a sandbox ad. Nothing leaves the device.", 36, Color::FromRgb(0x5D6D7E));
 
   auto* view = root->AddComponent<TestAdView>();
-  view->spec_ = spec;
+  view->details_ = details;
   view->hooks_ = std::move(hooks);
-  view->remaining_ = rewarded ? std::max(0.0, spec.rewardSeconds) : 0;
+  view->remaining_ = rewarded ? std::max(0.0, details.rewardSeconds) : 0;
   if (rewarded) {
     view->countdown_ = Label(Centered("Countdown", card, Vector2{0, -260}, Vector2{840, 110}), "", 64, kInk);
     view->ShowCountdown();
@@ -104,7 +104,7 @@ void TestAdView::ShowCountdown() {
 }
 
 void TestAdView::Update() {
-  if (spec_.format != AdFormat::Rewarded || rewardedReported_ || closed_) return;
+  if (details_.format != AdFormat::Rewarded || rewardedReported_ || closed_) return;
   remaining_ -= engine::Time::unscaledDeltaTime();
   if (remaining_ <= 0) {
     remaining_ = 0;

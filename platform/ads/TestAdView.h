@@ -20,7 +20,7 @@ class TestAdView : public engine::Behaviour {
  public:
   static constexpr int kSortingOrder = 29000;
 
-  struct Spec {
+  struct Details {
     AdFormat format = AdFormat::Interstitial;
     std::string placement;
     std::string networkName;
@@ -35,7 +35,7 @@ class TestAdView : public engine::Behaviour {
   };
 
   // Builds the ad as a new root of the current scene.
-  static TestAdView* Show(const Spec& spec, Hooks hooks);
+  static TestAdView* Show(const Details& details, Hooks hooks);
 
   // What the close button does: reports the close (once) and removes the ad.
   void Close();
@@ -51,7 +51,7 @@ class TestAdView : public engine::Behaviour {
  private:
   void ShowCountdown();
 
-  Spec spec_;
+  Details details_;
   Hooks hooks_;
   double remaining_ = 0;
   bool rewardedReported_ = false;
