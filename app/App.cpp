@@ -34,15 +34,28 @@ namespace lorvane {
 
 App::App(AppOptions options) : options_(options) {}
 
-// The player's preferences live in the persistent data folder; when that store cannot be opened the
-// game still runs on an in-memory one (the store logs why).
+// The player's preferences live in the persistent data folder. An unreadable store is moved aside and
+// a new one started (the store logs it); the crash reporter hears of it once the services are up.
 void App::OpenPreferences() {
   const auto file = std::filesystem::path(engine::Application::persistentDataPath()) / "preferences.sqlite";
   try {
-    engine::SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(file));
+    auto store = std::make_unique<engine::SqlitePreferenceStore>(file);
+    if (const auto& aside = store->movedAside()) {
+      preferencesRecovery_ = "The preferences in " + file.string() + " could not be read (" + aside->reason +
+                             "); they were moved to " + aside->file.string() + " and a new store was started";
+    }
+    engine::SetPreferences(std::move(store));
   } catch (const std::exception& e) {
     engine::Log::Error("The preferences in {} cannot be opened: {}", file.string(), e.what());
   }
+}
+
+void App::ReportPreferencesRecovery() {
+  if (preferencesRecovery_.empty()) return;
+  if (auto services = platform::Services::Current()) {
+    services->Crashes().RecordNonFatal("PreferenceStore", preferencesRecovery_);
+  }
+  preferencesRecovery_.clear();
 }
 
 // A data folder from the command line replaces the platform's default (QA runs on fresh folders).
@@ -76,6 +89,7 @@ int App::Run() {
   ConfigureFolders();
   OpenPreferences();
   StartServices();
+  ReportPreferencesRecovery();
   engine::Scene scene("Main");
   engine::Scene::SetCurrent(&scene);
   engine::Engine engine;

@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Engine;
@@ -23,6 +24,8 @@ class App {
   void ConfigureFolders();
   void OpenPreferences();
   void StartServices();
+  // Reports, once, a preference store that had to be moved aside at opening (needs the services).
+  void ReportPreferencesRecovery();
   bool KeepRunning(int frame) const;
   void RunHeadless(engine::Engine& engine);
   int RunScript(engine::Engine& engine);
@@ -30,6 +33,7 @@ class App {
   void RunRealtime(engine::Engine& engine, const std::function<bool()>& pump);
   static double FrameRate();
   AppOptions options_;
+  std::string preferencesRecovery_;  // what to report once the crash reporter is up; empty: nothing
 };
 
 }  // namespace lorvane

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/ScreenCapture.h"
+#include "platform/core/FileUtil.h"
 
 namespace lorvane {
 namespace {
@@ -26,11 +28,32 @@ struct ScriptError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Everything a script gives becomes a float in the engine: a finite double beyond the float range
+// (1e300) would turn into an undefined conversion.
 double Number(const std::string& word) {
   double value = 0.0;
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, value);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) throw ScriptError("not a number: \"" + word + "\"");
+  if (std::fabs(value) > std::numeric_limits<float>::max()) throw ScriptError("number out of range: " + word);
+  return value;
+}
+
+// A point may lie off the canvas (a drag that leaves it), but not far: beyond this many canvas units
+// from the origin it can only be a mistake.
+constexpr double kMaxCoordinate = 20000.0;
+// Game time a single command may run: an hour.
+constexpr double kMaxSeconds = 3600.0;
+
+double Coordinate(const std::string& word) {
+  const double value = Number(word);
+  if (std::fabs(value) > kMaxCoordinate) throw ScriptError("point far outside the canvas: " + word);
+  return value;
+}
+
+double Seconds(const std::string& word) {
+  const double value = Number(word);
+  if (value < 0 || value > kMaxSeconds) throw ScriptError("bad time: " + word + " (0 to 3600 seconds)");
   return value;
 }
 
@@ -72,16 +95,26 @@ bool AutomationDriver::Screenshot(const std::string& name) {
     engine::Log::Error("No frame to capture for {}", path.string());
     return false;
   }
-  return frame->EncodeToPNG(path.string());
+  const std::vector<std::uint8_t> png = frame->EncodeToPNG();
+  return !png.empty() && WriteOutput(name, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 bool AutomationDriver::Dump(const std::string& name) {
   engine::Scene* scene = engine::Scene::Current();
-  const auto path = outputDir_ / name;
-  std::ofstream out(path);
-  if (!out || !scene) return false;
-  out << DumpScene(*scene).dump(2) << '\n';
-  return static_cast<bool>(out);
+  if (!scene) return false;
+  return WriteOutput(name, DumpScene(*scene).dump(2) + '\n');
+}
+
+bool AutomationDriver::WriteOutput(const std::string& name, std::string_view content) {
+  // A temporary file made new in the folder, then renamed over the name: a link planted under that
+  // name is replaced, never followed out of the folder.
+  try {
+    platform::files::WriteFileAtomically(outputDir_ / name, content);
+    return true;
+  } catch (const std::exception& e) {
+    engine::Log::Error("{} not written: {}", (outputDir_ / name).string(), e.what());
+    return false;
+  }
 }
 
 int AutomationDriver::Run(std::istream& script) {
@@ -102,12 +135,12 @@ int AutomationDriver::Run(std::istream& script) {
       if (command == "frames") {
         if (words.size() != 2) throw ScriptError("frames takes a count");
         const double n = Number(words[1]);
-        if (n < 0 || n != std::floor(n) || n > 1e7) throw ScriptError("bad frame count: " + words[1]);
+        if (n < 0 || n != std::floor(n) || n * kFrameSeconds > kMaxSeconds)
+          throw ScriptError("bad frame count: " + words[1] + " (at most an hour of frames)");
         for (int i = 0; i < static_cast<int>(n); ++i) Frame();
       } else if (command == "wait") {
         if (words.size() != 2) throw ScriptError("wait takes seconds");
-        double seconds = Number(words[1]);
-        if (seconds < 0 || seconds > 1e5) throw ScriptError("bad time: " + words[1]);
+        double seconds = Seconds(words[1]);
         while (seconds > 1e-9) {
           const double step = std::min(seconds, kFrameSeconds);
           Step(step);
@@ -115,17 +148,16 @@ int AutomationDriver::Run(std::istream& script) {
         }
       } else if (command == "tap") {
         if (words.size() != 3) throw ScriptError("tap takes X Y");
-        engine::PointerGesture::Tap(ToScreen(Number(words[1]), Number(words[2])), frame);
+        engine::PointerGesture::Tap(ToScreen(Coordinate(words[1]), Coordinate(words[2])), frame);
       } else if (command == "drag") {
         double seconds = 0.25;
         std::vector<double> values;
         for (std::size_t i = 1; i < words.size(); ++i) {
           if (words[i] == "--seconds") {
             if (i + 1 >= words.size()) throw ScriptError("--seconds needs a value");
-            seconds = Number(words[++i]);
-            if (seconds < 0 || seconds > 1e4) throw ScriptError("bad time: " + words[i]);
+            seconds = Seconds(words[++i]);
           } else {
-            values.push_back(Number(words[i]));
+            values.push_back(Coordinate(words[i]));
           }
         }
         if (values.size() < 4 || values.size() % 2 != 0) throw ScriptError("drag takes at least two X Y points");
@@ -134,7 +166,7 @@ int AutomationDriver::Run(std::istream& script) {
         engine::PointerGesture::Drag(points, std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds))), frame);
       } else if (command == "press" || command == "move" || command == "release") {
         if (words.size() != 3) throw ScriptError(command + " takes X Y");
-        const engine::Vector2 at = ToScreen(Number(words[1]), Number(words[2]));
+        const engine::Vector2 at = ToScreen(Coordinate(words[1]), Coordinate(words[2]));
         if (command == "press") engine::Input::InjectPointerDown(0, at);
         else if (command == "move") engine::Input::InjectPointerMove(0, at);
         else engine::Input::InjectPointerUp(0, at);

@@ -12,12 +12,16 @@
 //   dump NAME.json      write the scene tree (names, active flags, world rectangles, visible,
 //                       raycastable, texts, component types, interactable) into the screenshot folder
 //   quit                stop here
-// An unknown command or a bad argument stops the run with the line number (exit code 2).
+// An unknown command or a bad argument stops the run with the line number (exit code 2): numbers
+// beyond the float range, points more than 20000 units from the origin, and `frames`, `wait` or drag
+// seconds beyond an hour of game time are bad arguments. Output files replace what the folder holds
+// under their name (a link there is replaced, not followed).
 // Before each frame the driver waits for the background work that is due (see BackgroundWork), so
 // a script sees the same game at the same step however fast the machine runs it.
 #include <filesystem>
 #include <istream>
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -41,6 +45,7 @@ class AutomationDriver {
   void Step(double seconds);
   bool Screenshot(const std::string& name);
   bool Dump(const std::string& name);
+  bool WriteOutput(const std::string& name, std::string_view content);
 
   engine::Engine& engine_;
   engine::ManualTimeSource& clock_;

@@ -153,6 +153,13 @@ TEST_F(DriverTest, ScriptErrorsStopWithTheLineNumber) {
       {"screenshot ../outside.png\n", "script line 1: bad file name"},
       {"dump tree.txt\n", "script line 1: bad file name"},
       {"key home\n", "script line 1: unknown key"},
+      {"frames 1\ntap 1e300 1e300\n", "script line 2: number out of range: 1e300"},
+      {"press 10 -1e39\n", "script line 1: number out of range"},
+      {"tap 540 30000\n", "script line 1: point far outside the canvas: 30000"},
+      {"drag 1 2 -20001 4\n", "script line 1: point far outside the canvas"},
+      {"wait 3601\n", "script line 1: bad time"},
+      {"drag 1 2 3 4 --seconds 1e6\n", "script line 1: bad time"},
+      {"frames 216001\n", "script line 1: bad frame count"},
   };
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();
@@ -161,6 +168,36 @@ TEST_F(DriverTest, ScriptErrorsStopWithTheLineNumber) {
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
   EXPECT_FALSE(std::filesystem::exists(app.dataPath() / "outside.png"));
+}
+
+TEST_F(DriverTest, TheEdgesOfTheBoundsAreAccepted) {
+  EXPECT_EQ(Run("tap -20000 20000\ndrag 0 0 1080 1920 --seconds 0\n"), 0);
+}
+
+TEST_F(DriverTest, OutputReplacesALinkPlantedInTheFolderInsteadOfFollowingIt) {
+  std::filesystem::create_directories(out);
+  const auto outside = app.dataPath() / "outside";
+  std::filesystem::create_directories(outside);
+  for (const char* name : {"shot.png", "tree.json"}) {
+    std::filesystem::create_symlink(outside / name, out / name);
+  }
+  {
+    std::ofstream keep(app.dataPath() / "victim.txt");
+    keep << "keep";
+  }
+  std::filesystem::create_symlink(app.dataPath() / "victim.txt", out / "victim.png");
+  ASSERT_EQ(Run("frames 1\nscreenshot shot.png\ndump tree.json\nscreenshot victim.png\n"), 0);
+  EXPECT_TRUE(std::filesystem::is_empty(outside));
+  for (const char* name : {"shot.png", "tree.json", "victim.png"}) {
+    EXPECT_FALSE(std::filesystem::is_symlink(out / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_regular_file(out / name)) << name;
+  }
+  std::ifstream victim(app.dataPath() / "victim.txt");
+  std::string text;
+  victim >> text;
+  EXPECT_EQ(text, "keep");
+  EXPECT_TRUE(engine::Texture::Decode(std::vector<std::uint8_t>(
+      std::istreambuf_iterator<char>(std::ifstream(out / "shot.png", std::ios::binary).rdbuf()), {})));
 }
 
 }  // namespace

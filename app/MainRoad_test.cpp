@@ -1,10 +1,12 @@
 // The main road of the game, end to end: a fresh data folder in English, levels 1 to 3 spelled on
 // the wheel by drags through the automation driver (words taken from the dictionary for each slot),
-// each level's popup and the way back to the main screen; then the stored level, the brilliance
-// total, and a restart that resumes a half-solved level 4 with its cells.
+// each level's popup and the way back to the main screen, a shuffle on level 2 and two hints on
+// level 3 (the owned one, then one paid in gold); then the stored level, the brilliance total, the
+// gold left, and a restart that resumes a half-solved level 4 with its cells.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,20 +20,27 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/testing/HeadlessApp.h"
+#include "game/ads/AdsService.h"
 #include "game/content/AllWordsService.h"
 #include "game/content/LetterText.h"
+#include "game/core/AS.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/Bootstrap.h"
+#include "game/economy/Wallet.h"
 #include "game/gameplay/SinglePlayerBroker.h"
+#include "game/gameplay/powerups/Hint.h"
+#include "game/gameplay/powerups/Shuffle.h"
 #include "game/gameplay/ui/CrosswordBoxView.h"
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/WheelLetterView.h"
 #include "game/services/BrillianceScoreService.h"
 #include "game/services/SunAnimationView.h"
 #include "game/services/TinyBrillianceObj.h"
+#include "game/setup/InitializeAds.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
+#include "platform/Services.h"
 
 namespace lorvane {
 namespace {
@@ -39,9 +48,12 @@ namespace {
 // One run of the game on the data folder's store: the app, the renderer and the game's scene.
 class GameRun {
  public:
-  explicit GameRun(const std::filesystem::path& store) {
+  // `prepare` runs on the fresh app before the scene is built (services the scene's components use).
+  explicit GameRun(const std::filesystem::path& store,
+                   const std::function<void(const engine::testing::HeadlessApp&)>& prepare = {}) {
     engine::SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(store));
     LS::Set(SKe::Language, Language::EN);
+    if (prepare) prepare(app);
     BuildGameplayScene();
     Run("frames 5");
   }
@@ -95,6 +107,8 @@ class GameRun {
     const auto puzzle = Broker()->LevelInformation->Puzzle;
     const auto next = puzzle->NextUnsolvedWordKeyUltra();
     if (!next) return "";
+    // A hint's lock is the only word the slot takes.
+    if (const auto lock = puzzle->NextWordLock(); lock && !lock->empty()) return *lock;
     const auto* words = AllWordsService::Instance();
     for (const std::string& root : puzzle->UltraLevel->RootWords) {
       if (LetterText::ToCodePoints(root).size() != next->size()) continue;
@@ -104,6 +118,14 @@ class GameRun {
       }
     }
     return "";
+  }
+
+  // Taps the centre of a power-up button of the gameplay screen.
+  int Press(engine::Component* button) {
+    const engine::Vector2 at = button->transform().position();
+    std::ostringstream tap;
+    tap << "tap " << at.x << " " << at.y << "\nwait 1";
+    return Run(tap.str());
   }
 
   // Draws one frame in software and writes it to the screenshot folder; the other frames draw nothing.
@@ -142,6 +164,8 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     GameRun game(store);
     ASSERT_EQ(game.Screen(), "MainView");
     ASSERT_EQ(LSh::CurrentLevel(), 1);
+    ASSERT_EQ(LS::Get(SKe::HintAmount), 1);  // a new player's hint
+    LS::Set(SKe::GoldAmount, 150);
     for (int level = 1; level <= 3; ++level) {
       SCOPED_TRACE("level " + std::to_string(level));
       ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button
@@ -149,6 +173,29 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
       const auto puzzle = game.Broker()->LevelInformation->Puzzle;
       ASSERT_EQ(game.Broker()->LevelInformation->LevelId, level);
       brilliance += puzzle->UltraLevel->Structure->MaxWordLength;
+      Shuffle* shuffle = Shuffle::Instance();
+      Hint* hint = Hint::Instance();
+      ASSERT_TRUE(shuffle && hint);
+      EXPECT_EQ(shuffle->isEnabled, level >= 2);
+      EXPECT_EQ(hint->isEnabled, level >= 3);
+      if (level == 2) {
+        std::vector<engine::Vector2> before;
+        for (const auto& letter : game.Broker()->WheelLetters) before.push_back(letter->TargetPosition);
+        ASSERT_EQ(game.Press(shuffle), 0);
+        for (std::size_t i = 0; i < before.size(); ++i)
+          EXPECT_NE(game.Broker()->WheelLetters[i]->TargetPosition, before[i]);
+        EXPECT_FALSE(Bootstrap::IsGameplayLocked);
+      }
+      if (level == 3) {
+        ASSERT_EQ(game.Press(hint), 0);  // the owned hint
+        EXPECT_EQ(game.PlacedCells(), 1);
+        EXPECT_EQ(LS::Get(SKe::HintAmount), 0);
+        EXPECT_EQ(LS::Get(SKe::GoldAmount), 150);
+        ASSERT_EQ(game.Press(hint), 0);  // paid in gold
+        EXPECT_EQ(game.PlacedCells(), 2);
+        EXPECT_EQ(LS::Get(SKe::GoldAmount), 150 - Wallet::PowerUpPrice(PowerUpType::Hint));
+        ASSERT_TRUE(puzzle->NextWordLock());
+      }
       for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
         const std::string word = game.WordForNextSlot();
         ASSERT_FALSE(word.empty());
@@ -184,6 +231,7 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     }
     EXPECT_EQ(LSh::CurrentLevel(), 4);
     EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+    EXPECT_EQ(LS::Get(SKe::GoldAmount), 50);  // a finished level pays brilliance, not gold
     // The week's and the month's totals grew with it, under the boards of the clock's day.
     EXPECT_EQ(LS::Get(SKe::WeeklyBrilliance)->Points, brilliance);
     EXPECT_EQ(LS::Get(SKe::WeeklyBrilliance)->LeaderBoardId, BrillianceScoreService::WeeklyLeaderBoardName());
@@ -206,6 +254,8 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     GameRun game(store);
     EXPECT_EQ(LSh::CurrentLevel(), 4);
     EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+    // The main-menu chrome brings the sun in after its quest-button swap.
+    game.Run("wait 1");
     EXPECT_EQ(GameRun::SunNumber(), brilliance) << "the main screen's sun shows the stored total";
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
     ASSERT_EQ(game.Screen(), "GameplayView");
@@ -215,6 +265,60 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     EXPECT_EQ(game.PlacedCells(), static_cast<int>(puzzle->SolvedPositions.size()));
     EXPECT_FALSE(puzzle->IsPuzzleCompleted());
   }
+  std::filesystem::remove_all(folder);
+}
+
+// The game's services with the sandbox ad network, on the app's temporary folders; they answer at once
+// but ads take the network's own second to load.
+std::shared_ptr<platform::Services> AdServices(const engine::testing::HeadlessApp& app) {
+  platform::ServicesOptions options;
+  options.dataDir = app.persistentDataPath() / "device";
+  options.serverDir = app.dataPath() / "server";
+  options.defaultSeedDir = app.dataPath() / "no-seed";
+  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
+                      {"consentRequired", false}};
+  return std::make_shared<platform::Services>(std::move(options));
+}
+
+// Past the start levels of banners (5) and interstitials (13): the banner is up while the level is
+// played, the level-complete popup ends in an interstitial over the main screen, and the closed ad
+// leaves the main screen to the player.
+TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-ads-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    GameRun game(folder / "preferences.sqlite", [](const engine::testing::HeadlessApp& app) {
+      AS::Language = Language::EN;  // the stored level is the running language's
+      LS::Set(SKe::Level, 12);
+      platform::Services::SetCurrent(AdServices(app));
+      EXPECT_TRUE(InitializeAds().Run().IsCompletedSuccessfully());
+    });
+    auto& network = platform::Services::Current()->AdsSandbox();
+    ASSERT_EQ(game.Screen(), "MainView");
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+    ASSERT_EQ(game.Broker()->LevelInformation->LevelId, 12);
+    EXPECT_TRUE(network.IsBannerVisible());
+    for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
+      const std::string word = game.WordForNextSlot();
+      ASSERT_FALSE(word.empty());
+      ASSERT_TRUE(game.Spell(word)) << word;
+    }
+    ASSERT_TRUE(Bootstrap::IsLevelFinished);
+    game.Run("wait 8");
+    EXPECT_EQ(LSh::CurrentLevel(), 13);
+    ASSERT_NE(network.ShownAd(), nullptr);
+    EXPECT_EQ(network.LastPlacement(), "SinglePlayerIntersititial");
+    EXPECT_EQ(game.Screen(), "MainView");  // the game went on under the ad
+    EXPECT_FALSE(network.IsBannerVisible());
+    ASSERT_EQ(game.Run("tap 540 480\nwait 1"), 0);  // the test ad's close button
+    EXPECT_EQ(network.ShownAd(), nullptr);
+    EXPECT_EQ(game.Screen(), "MainView");
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button answers again
+    EXPECT_EQ(game.Screen(), "GameplayView");
+    EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 13);
+  }
+  platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);
 }
 

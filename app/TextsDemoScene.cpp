@@ -60,9 +60,13 @@ T* Localised(const char* name, GameObject* parent, float top, TextNames id, floa
   return t;
 }
 
-// The status line: stored language, its culture's capitals, and a country of the tour.
+// The status lines: stored language, its culture's capitals and a country of the tour, or the description
+// of a tour location.
 class TextsDemoStatus : public Behaviour, public ILocalisationChangedListener {
  public:
+  // Shows the location's description instead.
+  bool showPlace = false;
+
   void LocalisationChanged() override { Show(); }
 
  protected:
@@ -78,6 +82,10 @@ class TextsDemoStatus : public Behaviour, public ILocalisationChangedListener {
     if (!label) return;
     const Language language = LSh::Language();
     const auto location = WorldTourData::GetLocationForLevel(16);
+    if (showPlace) {
+      label->SetText(WorldTourData::GetLocationName(*location));
+      return;
+    }
     label->SetText(std::string(EnumName(language)) + " · " + TextLocalisation::GetMonthText(12, true) + " · " +
                    WorldTourData::GetCountryName(location->Country) + " · " +
                    TextLocalisation::Text(TextNames::LevelText) + " 16");
@@ -139,7 +147,7 @@ GameObject* BuildTextsDemoScene() {
     float x, top;
     Language language;
   } buttons[] = {{"ButtonEN", -360, 260, Language::EN}, {"ButtonRU", 0, 260, Language::RU},
-                 {"ButtonGR", 360, 260, Language::GR},  {"ButtonDE", -360, 410, Language::DE},
+                 {"ButtonGR", 360, 260, Language::GR},  {"ButtonJPH", -360, 410, Language::JPH},
                  {"ButtonTR", 0, 410, Language::TR},    {"ButtonCH", 360, 410, Language::CH}};
   for (const auto& b : buttons) LanguageButton(canvas, b.name, b.x, b.top, b.language);
 
@@ -161,14 +169,18 @@ GameObject* BuildTextsDemoScene() {
   for (const auto& r : rows) {
     auto* t = add(Localised<LocalisedText>(r.name, canvas, top, r.id, 52, kInk));
     const bool paragraph = r.id == TextNames::ExtraWordsDescriptionText;
-    if (paragraph) t->gameObject().transform().SetSizeDelta(Vector2{960, 200});
+    if (paragraph) t->gameObject().transform().SetSizeDelta(Vector2{960, 170});
     t->gameObject().GetComponent<Text>()->SetFontSize(paragraph ? 44 : 52);
-    top += paragraph ? 200 : 95;
+    top += paragraph ? 170 : 88;
   }
 
-  GameObject* status = Box("Status", canvas, 0, 1760, Vector2{1000, 90});
+  GameObject* status = Box("Status", canvas, 0, 1715, Vector2{1000, 70});
   AddLabel(status, 40, kMuted, TextAnchor::MiddleCenter);
   status->AddComponent<TextsDemoStatus>();
+  // The description of the same location, as the tour shows it.
+  GameObject* place = Box("Place", canvas, 0, 1790, Vector2{1000, 110});
+  AddLabel(place, 36, kMuted, TextAnchor::MiddleCenter);
+  place->AddComponent<TextsDemoStatus>()->showPlace = true;
 
   for (GameObject* o : labels) o->SetActive(true);
   return canvas;

@@ -8,22 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/BuiltResources.h"
 #include "engine/core/Resources.h"
 #include "game/content/LevelLoader.h"
 #include "game/content/WordDictionary.h"
 
 namespace {
 
-bool UseBuiltContent() {
-  if (const char* env = std::getenv("LORVANE_RESOURCES"); env && *env) {
-    engine::Resources::SetRoot(env);
-  } else {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) engine::Resources::SetRoot(exe.parent_path().parent_path() / "resources");
-  }
-  return engine::Resources::Exists("AllWordsData/EN");
-}
+bool UseBuiltContent() { return UseBuiltResources("AllWordsData/EN"); }
 
 std::string List(const char* name) { return engine::Resources::LoadText(std::string("AllWordsData/") + name).value_or(""); }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/BuiltResources.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -20,16 +21,7 @@
 
 namespace {
 
-bool UseBuiltContent() {
-  if (const char* env = std::getenv("LORVANE_RESOURCES"); env && *env) {
-    engine::Resources::SetRoot(env);
-  } else {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) engine::Resources::SetRoot(exe.parent_path().parent_path() / "resources");
-  }
-  return engine::Resources::Exists("LevelData/EN/1");
-}
+bool UseBuiltContent() { return UseBuiltResources("LevelData/EN/1"); }
 
 void BM_DragAcrossSevenLetters(benchmark::State& state) {
   if (!UseBuiltContent()) {

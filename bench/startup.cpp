@@ -13,6 +13,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Resources.h"
 #include "engine/testing/HeadlessApp.h"
+#include "bench/BuiltResources.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/core/AS.h"
 #include "game/storage/LS.h"
@@ -22,15 +23,8 @@
 
 namespace {
 
-void UseBuiltResources() {
-  if (const char* root = std::getenv("LORVANE_RESOURCES"); root && *root) return engine::Resources::SetRoot(root);
-  // The benchmarks live in <build>/bench; the content build is <build>/resources.
-  const auto beside = std::filesystem::current_path() / "resources";
-  if (std::filesystem::exists(beside)) engine::Resources::SetRoot(beside);
-}
-
 void BM_LaterStartToGameLoaded(benchmark::State& state) {
-  UseBuiltResources();
+  if (!UseBuiltResources("LanguageData/EN/strings")) return state.SkipWithError(kNoBuiltResources);
   platform::testing::TempFolder folder;
   int frames = 0;
   for (auto _ : state) {

@@ -1,5 +1,7 @@
 #include "platform/Services.h"
 
+#include "platform/core/FileUtil.h"
+
 #include <mutex>
 
 namespace platform {
@@ -11,7 +13,11 @@ std::shared_ptr<Services> current;
 
 Services::Services(ServicesOptions options) {
   settings_ = PlatformSettings::Load(options.dataDir, options.serverDir, options.defaultSeedDir, options.settings);
-  if (!settings_.dataDir.empty()) std::filesystem::create_directories(settings_.dataDir);
+  if (!settings_.dataDir.empty()) {
+    std::filesystem::create_directories(settings_.dataDir);
+    // Nothing writes into the data folder yet: what a killed run left half-written goes now.
+    files::RemoveStaleTemporaries(settings_.dataDir);
+  }
 
   remoteThread_ = std::make_shared<DelayedDispatcher>("remote services");
   sdkThread_ = std::make_shared<DelayedDispatcher>("sign-in SDKs");
@@ -52,6 +58,7 @@ Services::Services(ServicesOptions options) {
   analytics_ = std::make_shared<EmbeddedAnalyticsService>(
       std::make_shared<EventLog>(settings_.dataDir / "analytics-events.jsonl", capacity));
   protected_ = std::make_shared<ProtectedStorage>(settings_.dataDir / "protected");
+  ads_ = std::make_shared<SandboxAdMediation>(settings_.adSandbox);
 }
 
 Services::~Services() = default;

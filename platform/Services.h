@@ -12,6 +12,7 @@
 // Threads: one dispatcher thread for the remote services (database, file store, authentication,
 // back-end check) and one for the sign-in SDKs. Every accessor may be used from any thread; the
 // object must outlive the game's use of it (calls in flight hold what they need).
+#include "platform/ads/SandboxAdMediation.h"
 #include "platform/auth/EmbeddedAuthService.h"
 #include "platform/backend/EmbeddedBackendClient.h"
 #include "platform/consent/EmbeddedConsentService.h"
@@ -63,6 +64,8 @@ class Services {
   ConsentService& Consent() { return *consent_; }
   AttributionService& Attribution() { return *attribution_; }
   AnalyticsService& Analytics() { return *analytics_; }
+  // The ad-mediation SDK (main thread only, see SandboxAdMediation).
+  AdMediationSdk& Ads() { return *ads_; }
   // Keys and sealing for credentials kept on the device (the data folder's "protected/").
   ProtectedStorage& Protected() { return *protected_; }
 
@@ -77,6 +80,7 @@ class Services {
   SandboxGoogleSignIn& GoogleSandbox() { return *google_; }
   SandboxAppleSignIn& AppleSandbox() { return *apple_; }
   SandboxSocialService& SocialSandbox() { return *social_; }
+  SandboxAdMediation& AdsSandbox() { return *ads_; }
 
   // The delay and time-out of every remote call (tests: {0, t}).
   void SetTiming(CallTiming timing);
@@ -103,6 +107,7 @@ class Services {
   std::shared_ptr<EmbeddedAttributionService> attribution_;
   std::shared_ptr<EmbeddedAnalyticsService> analytics_;
   std::shared_ptr<ProtectedStorage> protected_;
+  std::shared_ptr<SandboxAdMediation> ads_;
 };
 
 }  // namespace platform

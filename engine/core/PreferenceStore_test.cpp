@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -144,22 +148,78 @@ TEST(SqlitePreferenceStoreTest, EverySavedValueSurvivesAKilledProcess) {
   EXPECT_FALSE(store.HasKey("b" + std::to_string(last + 1) + "_0"));
 }
 
-TEST(SqlitePreferenceStoreTest, AFileThatIsNoStoreLeavesValuesInMemory) {
+// A file that is no store is kept under another name and a new store takes its place: later saves
+// reach the disk instead of being lost with the process.
+TEST(SqlitePreferenceStoreTest, AFileThatIsNoStoreIsMovedAsideForANewStore) {
   TempFolder folder;
   const auto file = folder / "prefs.db";
-  {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    ASSERT_TRUE(f);
-    std::fputs("this is not a database, only some text that is long enough to look like a header....", f);
-    std::fclose(f);
+  const std::string junk = "this is not a database, only some text that is long enough to look like a header....";
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    {
+      std::FILE* f = std::fopen(file.c_str(), "wb");
+      ASSERT_TRUE(f);
+      std::fputs(junk.c_str(), f);
+      std::fclose(f);
+    }
+    LogCapture log;
+    {
+      SqlitePreferenceStore store(file);
+      EXPECT_TRUE(store.IsPersistent());
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "moved to"));
+      ASSERT_TRUE(store.movedAside());
+      // A second unreadable file does not overwrite the first one moved aside.
+      EXPECT_EQ(store.movedAside()->file.filename().string(), "prefs.db.unreadable-" + std::to_string(round));
+      std::ifstream kept(store.movedAside()->file);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), junk);
+      store.SetInt("coins", 3);
+      store.Save();
+    }
+    SqlitePreferenceStore reopened(file);
+    EXPECT_FALSE(reopened.movedAside());
+    EXPECT_EQ(reopened.GetInt("coins"), 3);
   }
+}
+
+// Where no store can be made at all (the folder is a file), values stay in memory for the run.
+TEST(SqlitePreferenceStoreTest, WithoutAPlaceForAStoreValuesStayInMemory) {
+  TempFolder folder;
+  const auto blocker = folder / "not-a-folder";
+  { std::ofstream(blocker) << "x"; }
   LogCapture log;
-  SqlitePreferenceStore store(file);
+  SqlitePreferenceStore store(blocker / "prefs.db");
   EXPECT_FALSE(store.IsPersistent());
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be opened"));
+  EXPECT_FALSE(store.movedAside());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "values stay in memory"));
   store.SetInt("coins", 3);
   store.Save();
   EXPECT_EQ(store.GetInt("coins"), 3);
+}
+
+TEST(SqlitePreferenceStoreTest, StoredNumbersThatDoNotFitTheirKindAreRefusedAsDamaged) {
+  TempFolder folder;
+  const auto file = folder / "prefs.db";
+  { SqlitePreferenceStore(file).SetInt("made", 1); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  // kind 0 = integer, 1 = float, 2 = text
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO preferences VALUES ('max', 0, 2147483647), ('min', 0, -2147483648),"
+                         "('over', 0, 2147483648), ('under', 0, -2147483649), ('text', 0, 'abc'),"
+                         "('real', 0, 2.5), ('f', 1, 1.5), ('hugeF', 1, 1e300), ('textF', 1, 'x')",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+
+  LogCapture log;
+  SqlitePreferenceStore store(file);
+  EXPECT_EQ(store.GetInt("max", 0), 2147483647);
+  EXPECT_EQ(store.GetInt("min", 0), -2147483647 - 1);
+  EXPECT_EQ(store.GetFloat("f", 0), 1.5f);
+  for (const char* damaged : {"over", "under", "text", "real", "hugeF", "textF"}) {
+    EXPECT_FALSE(store.HasKey(damaged)) << damaged;
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("preference \"") + damaged + "\"")) << damaged;
+  }
 }
 
 TEST(PreferencesTest, TheProcessStoreIsReplaceable) {

@@ -4,9 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -69,14 +72,55 @@ class Statement {
 }  // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::filesystem::path& file) {
+  std::string failure;
+  if (TryOpen(file, failure)) return;
+  // A file that is there but cannot be read as a store is kept under another name (it may still be
+  // rescued), and a new store starts in its place, so later saves reach the disk again.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    Log::Error("preference store {} could not be opened, values stay in memory: {}", file.string(), failure);
+    return;
+  }
+  std::filesystem::path aside;
+  for (int n = 1; n < 1000; ++n) {
+    aside = file;
+    aside += ".unreadable-" + std::to_string(n);
+    if (!std::filesystem::exists(aside, ec)) break;
+  }
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    Log::Error("preference store {} could not be opened nor moved aside, values stay in memory: {}", file.string(),
+               failure);
+    return;
+  }
+  for (const char* companion : {"-wal", "-shm"}) {
+    auto from = file;
+    from += companion;
+    auto to = aside;
+    to += companion;
+    if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+  }
+  std::string second;
+  if (!TryOpen(file, second)) {
+    Log::Error("preference store {} could not be opened, values stay in memory: {}", file.string(), second);
+    return;
+  }
+  movedAside_ = MovedAside{aside, failure};
+  Log::Error("preference store {} could not be opened ({}); it was moved to {} and a new store was started",
+             file.string(), failure, aside.string());
+}
+
+bool SqlitePreferenceStore::TryOpen(const std::filesystem::path& file, std::string& failure) {
   try {
     Open(file);
     Load();
+    return true;
   } catch (const std::exception& e) {
-    Log::Error("preference store {} could not be opened, values stay in memory: {}", file.string(), e.what());
+    failure = e.what();
     if (db_) sqlite3_close(db_);
     db_ = nullptr;
     values_.Clear();
+    return false;
   }
 }
 
@@ -108,8 +152,27 @@ void SqlitePreferenceStore::Load() {
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
     const std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
     switch (sqlite3_column_int(s, 1)) {
-      case kInt: values_.Set(key, static_cast<std::int32_t>(sqlite3_column_int64(s, 2))); break;
-      case kFloat: values_.Set(key, static_cast<float>(sqlite3_column_double(s, 2))); break;
+      case kInt: {
+        // A number that does not fit the 32 bits it was written from is damaged, not narrowed.
+        const std::int64_t v = sqlite3_column_int64(s, 2);
+        if (sqlite3_column_type(s, 2) != SQLITE_INTEGER || !std::in_range<std::int32_t>(v)) {
+          Log::Warning("preference \"{}\" holds no 32-bit integer; ignored as damaged", key);
+          break;
+        }
+        values_.Set(key, static_cast<std::int32_t>(v));
+        break;
+      }
+      case kFloat: {
+        const double v = sqlite3_column_double(s, 2);
+        const int type = sqlite3_column_type(s, 2);
+        if ((type != SQLITE_FLOAT && type != SQLITE_INTEGER) ||
+            (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())) {
+          Log::Warning("preference \"{}\" holds no 32-bit float; ignored as damaged", key);
+          break;
+        }
+        values_.Set(key, static_cast<float>(v));
+        break;
+      }
       case kString: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
         values_.Set(key, std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 2))));

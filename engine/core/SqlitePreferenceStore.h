@@ -3,8 +3,9 @@
 // Set and Delete change memory and are remembered as pending; Save writes every pending change in one
 // transaction, so after a crash the file holds exactly the values of the last Save that returned
 // (never part of a Save). Keys and values are bound as SQL parameters, never spliced into the text.
-// A store that cannot open its file logs the error and keeps values in memory only. Pending changes
-// are saved when the store is destroyed.
+// A file that cannot be opened as a store is moved aside ("{file}.unreadable-N", kept for rescue) and
+// a new store starts in its place; only when no store can be opened at all do values stay in memory.
+// Either way the error is logged. Pending changes are saved when the store is destroyed.
 //
 // Concurrency: any thread; one mutex guards the table, the pending changes and the connection.
 #include "engine/core/PreferenceStore.h"
@@ -14,6 +15,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
 struct sqlite3;
 
@@ -41,8 +43,17 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Whether the file is open (false: values live in memory only).
   bool IsPersistent() const;
 
+  // Set when the file found at opening could not be read and was moved aside for a new store.
+  struct MovedAside {
+    std::filesystem::path file;  // where the unreadable store now lies
+    std::string reason;
+  };
+  const std::optional<MovedAside>& movedAside() const { return movedAside_; }
+
  private:
   void Set(std::string_view key, PreferenceValue value);
+  // Open and Load; false (with the reason, and nothing open) when either fails.
+  bool TryOpen(const std::filesystem::path& file, std::string& failure);
   void Open(const std::filesystem::path& file);
   void Load();
   void SaveLocked();
@@ -53,6 +64,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // key -> new value, or none for a deletion; applied after the clear when clearAll_ is set.
   std::map<std::string, std::optional<PreferenceValue>, std::less<>> pending_;
   bool clearAll_ = false;
+  std::optional<MovedAside> movedAside_;
 };
 
 }  // namespace engine

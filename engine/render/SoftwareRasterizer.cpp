@@ -25,15 +25,27 @@ inline std::uint8_t Clamp8(float v) { return static_cast<std::uint8_t>(std::min(
 inline int Div255(int x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 inline int Mul255(int a, int b) { return Div255(a * b); }
 
-// Straight colour `s` (alpha 1..254) over `dst`.
-inline std::uint32_t Over(std::uint32_t dst, int r, int g, int b, int a) {
-  Color32 d = Unpack(dst);
-  const int inv = 255 - a;
-  d.r = static_cast<std::uint8_t>(Div255(r * a + d.r * inv));
-  d.g = static_cast<std::uint8_t>(Div255(g * a + d.g * inv));
-  d.b = static_cast<std::uint8_t>(Div255(b * a + d.b * inv));
-  d.a = static_cast<std::uint8_t>(a + Div255(d.a * inv));
-  return Pack(d);
+// A straight colour of alpha 1..254 ready to be laid over many pixels: its channels times its
+// alpha (alpha itself times 255), plus the rounding half, two channels to a word.
+struct Overlay {
+  std::uint32_t rb, ag, inv;
+  Overlay(int r, int g, int b, int a)
+      : rb(static_cast<std::uint32_t>(r * a + 128) | (static_cast<std::uint32_t>(b * a + 128) << 16)),
+        ag(static_cast<std::uint32_t>(g * a + 128) | (static_cast<std::uint32_t>(255 * a + 128) << 16)),
+        inv(static_cast<std::uint32_t>(255 - a)) {}
+  // Lays the colour over `dst`, two channels per multiply and no branch, so runs of it
+  // vectorise. Each 16-bit lane holds at most 255 * 255 + 128 before the division by 255.
+  std::uint32_t On(std::uint32_t dst) const {
+    std::uint32_t lo = (dst & 0xFF00FFu) * inv + rb;
+    lo = ((lo + ((lo >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+    std::uint32_t hi = ((dst >> 8) & 0xFF00FFu) * inv + ag;
+    hi = (hi + ((hi >> 8) & 0xFF00FFu)) & 0xFF00FF00u;
+    return lo | hi;
+  }
+};
+
+inline void OverRun(std::uint32_t* from, std::uint32_t* to, const Overlay& o) {
+  for (std::uint32_t* p = from; p != to; ++p) *p = o.On(*p);
 }
 
 // p + (q - p) * w / 256 on all four channels at once (w in 0..256).
@@ -122,7 +134,7 @@ void SoftwareRasterizer::FillRect(const Rect& r) {
       std::fill(row + x0, row + x1, Pack(c));
       continue;
     }
-    for (int x = x0; x < x1; ++x) row[x] = Over(row[x], c.r, c.g, c.b, c.a);
+    OverRun(row + x0, row + x1, Overlay(c.r, c.g, c.b, c.a));
   }
 }
 
@@ -174,14 +186,8 @@ void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
       wy = static_cast<std::uint32_t>(std::clamp(static_cast<int>((fy - static_cast<float>(r0)) * 256.f + 0.5f), 0, 256));
     }
     std::uint32_t* out = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0;
-    for (std::size_t k = 0; k < columns; ++k) {
-      std::uint32_t texel;
-      if (nearest) {
-        texel = rowA[col0_[k]];
-      } else {
-        const auto w = static_cast<std::uint32_t>(colW_[k]);
-        texel = Lerp(Lerp(rowA[col0_[k]], rowA[col1_[k]], w), Lerp(rowB[col0_[k]], rowB[col1_[k]], w), wy);
-      }
+    // Tint and lay one texel over its pixel.
+    auto put = [&](std::size_t k, std::uint32_t texel) {
       Color32 s = Unpack(texel);
       if (!white) {
         s.r = static_cast<std::uint8_t>(Mul255(s.r, tint.r));
@@ -190,7 +196,15 @@ void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
         s.a = static_cast<std::uint8_t>(Mul255(s.a, tint.a));
       }
       if (s.a == 255) out[k] = Pack(s);
-      else if (s.a != 0) out[k] = Over(out[k], s.r, s.g, s.b, s.a);
+      else if (s.a != 0) out[k] = Overlay(s.r, s.g, s.b, s.a).On(out[k]);
+    };
+    if (nearest) {
+      for (std::size_t k = 0; k < columns; ++k) put(k, rowA[col0_[k]]);
+    } else {
+      for (std::size_t k = 0; k < columns; ++k) {
+        const auto w = static_cast<std::uint32_t>(colW_[k]);
+        put(k, Lerp(Lerp(rowA[col0_[k]], rowA[col1_[k]], w), Lerp(rowB[col0_[k]], rowB[col1_[k]], w), wy));
+      }
     }
   }
 }
@@ -271,10 +285,12 @@ void SoftwareRasterizer::Triangle(const Vertex& p0, const Vertex& p1, const Vert
       }
       continue;
     }
-    if (!tex && flat) {
+    // One colour along the row (plain, or a gradient that runs down the shape): one overlay.
+    if (!tex && (flat || (rowFlat && ga.dx == 0.f))) {
       const Color32 c{Clamp8(r), Clamp8(g), Clamp8(b), Clamp8(a)};
       if (c.a == 0) continue;
-      for (int x = xStart; x < xEnd; ++x) row[x] = Over(row[x], c.r, c.g, c.b, c.a);
+      if (c.a == 255) std::fill(row + xStart, row + xEnd, Pack(c));
+      else OverRun(row + xStart, row + xEnd, Overlay(c.r, c.g, c.b, c.a));
       continue;
     }
     for (int x = xStart; x < xEnd; ++x) {

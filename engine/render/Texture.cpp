@@ -87,10 +87,26 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& path, int maxDimen
     return nullptr;
   }
   const Sint64 size = SDL_RWsize(rw);
-  std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
-  const std::size_t read = bytes.empty() ? 0 : SDL_RWread(rw, bytes.data(), 1, bytes.size());
-  SDL_RWclose(rw);
+  // The header first: a file that is no picture, or declares one beyond the cap, is refused before
+  // the rest of it is read (a JPEG's size can sit behind metadata, hence the generous head).
+  constexpr Sint64 kHeadBytes = 256 * 1024;
+  const Sint64 limit = static_cast<Sint64>(maxDimension) * maxDimension * 4 + kHeadBytes;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::clamp<Sint64>(size, 0, kHeadBytes)));
+  std::size_t read = bytes.empty() ? 0 : SDL_RWread(rw, bytes.data(), 1, bytes.size());
   bytes.resize(read);
+  const auto header = ImageHeader::Read(bytes);
+  if (!header || header->width <= 0 || header->height <= 0 || header->width > maxDimension ||
+      header->height > maxDimension || size > limit) {
+    SDL_RWclose(rw);
+    Log::Warning("Picture refused before reading it whole: {} ({} bytes)", path, size);
+    return nullptr;
+  }
+  if (size > static_cast<Sint64>(read)) {
+    bytes.resize(static_cast<std::size_t>(size));
+    read += SDL_RWread(rw, bytes.data() + read, 1, bytes.size() - read);
+    bytes.resize(read);
+  }
+  SDL_RWclose(rw);
   auto t = Decode(bytes, maxDimension);
   if (t) t->name = path;
   return t;

@@ -7,6 +7,9 @@
 #include "engine/render/Sprite.h"
 
 #include <filesystem>
+#include <fstream>
+
+#include "engine/core/TempFolder_test.h"
 #include "engine/render/ImageHeader.h"
 
 namespace engine {
@@ -52,6 +55,43 @@ TEST(TextureTest, DeclaredSizeAboveTheCapIsRefusedBeforeDecoding) {
   EXPECT_EQ(h->width, 5000);
   EXPECT_EQ(h->height, 600);
   EXPECT_FALSE(Texture::Decode(jpeg));
+}
+
+TEST(TextureTest, AFileIsRefusedFromItsHeaderBeforeTheRestIsRead) {
+  TempFolder folder;
+  const auto png = Texture::Create(40, 10)->EncodeToPNG();
+  // Files of 64 GiB that take no room: read whole before the check, they would exhaust the memory.
+  const auto write = [&](const std::string& name, std::vector<std::uint8_t> head, bool huge) {
+    const auto path = folder / name;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    if (huge) {
+      out.seekp((std::streamoff{1} << 36) - 1);
+      out.put('\0');
+    }
+    return path.string();
+  };
+  auto forged = png;
+  forged[16] = 0x7F;  // a width far above the cap
+  const struct {
+    std::string name;
+    std::vector<std::uint8_t> head;
+    bool huge;
+    bool loads;
+  } cases[] = {
+      {"picture.png", png, false, true},
+      {"junk.png", {1, 2, 3, 4, 5}, true, false},
+      {"forged.png", forged, true, false},
+      {"trailing.png", png, true, false},  // a small picture followed by 64 GiB
+      {"empty.png", {}, false, false},
+  };
+  for (const auto& c : cases) {
+    const auto texture = Texture::LoadFile(write(c.name, c.head, c.huge));
+    EXPECT_EQ(texture != nullptr, c.loads) << c.name;
+    if (texture) {
+      EXPECT_EQ(texture->width(), 40);
+    }
+  }
 }
 
 }  // namespace

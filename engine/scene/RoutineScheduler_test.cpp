@@ -3,12 +3,17 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Waits.h"
 #include "engine/testing/HeadlessApp.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -229,6 +234,58 @@ TEST(RoutineSchedulerTest, WaitsAndStops) {
     World w;
     c.run(w);
     EXPECT_EQ(w.journal, c.expected);
+  }
+}
+
+// The condition waits refuse a temporary that owns what it captures: written inside a co_await
+// expression, this compiler destroys it twice.
+TEST(RoutineSchedulerTest, ConditionsThatOwnTheirCapturesArePassedByName) {
+  bool flag = false;
+  auto owning = [text = std::string(64, 'x')] { return !text.empty(); };
+  auto byReference = [&flag] { return flag; };
+  static_assert(!std::is_constructible_v<WaitUntil, decltype(owning)>);
+  static_assert(!std::is_constructible_v<WaitWhile, decltype(owning)&&>);
+  static_assert(!std::is_constructible_v<WaitUntil, std::function<bool()>>);
+  static_assert(std::is_constructible_v<WaitUntil, decltype(owning)&>);
+  static_assert(std::is_constructible_v<WaitWhile, const std::function<bool()>&>);
+  static_assert(std::is_constructible_v<WaitUntil, decltype(byReference)>);
+  static_assert(std::is_constructible_v<WaitWhile, bool (*)()>);
+  EXPECT_FALSE(WaitUntil(owning).KeepWaiting());
+  EXPECT_FALSE(WaitWhile(byReference).KeepWaiting());
+}
+
+// Under AddressSanitizer: a named condition that owns heap data is polled, copied into the wait and
+// released once, through every way a routine ends (its condition met, stopped while waiting, its
+// object destroyed while waiting).
+TEST(RoutineSchedulerTest, NamedOwningConditionsLiveThroughTheWait) {
+  for (const char* ending : {"condition met", "stopped", "destroyed"}) {
+    SCOPED_TRACE(ending);
+    World w;
+    auto owned = std::make_shared<std::string>(64, 'y');
+    const std::weak_ptr<std::string> watch = owned;
+    RoutineHandle handle = w.host->StartRoutine([](World& w, std::shared_ptr<std::string> text) -> Routine {
+      auto ready = [text, &w] { return w.flag && text->size() == 64; };
+      co_await WaitUntil(ready);
+      auto busy = [text = std::move(text), &w] { return w.flag && !text->empty(); };
+      co_await WaitWhile(busy);
+      w.Note("done");
+    }(w, std::move(owned)));
+    w.Frames(2);
+    EXPECT_FALSE(watch.expired());
+    const std::string how = ending;
+    if (how == "condition met") {
+      w.flag = true;
+      w.Frames(2);
+      w.flag = false;
+      w.Frames(2);
+      EXPECT_NE(std::find(w.journal.begin(), w.journal.end(), "done"), w.journal.end());
+    } else if (how == "stopped") {
+      w.host->StopRoutine(handle);
+    } else {
+      Destroy(&w.host->gameObject());
+      w.Frames(1);
+    }
+    EXPECT_TRUE(watch.expired());
   }
 }
 

@@ -14,9 +14,13 @@ void ScrollSnapBase::VisitRefs(RefVisitor& v) {
 }
 
 void ScrollSnapBase::Awake() {
+  ResolveContainer();
+  InitialiseChildObjectsFromScene();
+}
+
+void ScrollSnapBase::ResolveContainer() {
   if (!scrollRect) scrollRect = GetComponent<ScrollRect>();
   if (ScrollRect* s = scrollRect.Get(); s && !screensContainer) screensContainer = s->content();
-  InitialiseChildObjectsFromScene();
 }
 
 void ScrollSnapBase::InitialiseChildObjectsFromScene() {

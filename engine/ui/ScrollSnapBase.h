@@ -57,6 +57,10 @@ class ScrollSnapBase : public Behaviour,
  protected:
   void Awake() override;
 
+  // Finds the scroll rect and its content when the scene left them unset. Awake does it at the first
+  // activation; operations that may come before it (pages added to a carousel never yet active) call it.
+  void ResolveContainer();
+
   // Re-reads the pages from the container's children.
   void InitialiseChildObjectsFromScene();
   // With a mask area: activates the pages around the current one and deactivates the others.

@@ -1,6 +1,7 @@
 #pragma once
-// The ad-mediation service's start: it takes its configuration once per process. The ad formats
-// (banner, interstitial, rewarded) build on the started service. Main thread only; cleared by the
+// The ad-mediation service's start: it takes its configuration once per process and starts the
+// platform's ad network with it (the player's consent included). The ad formats (banner,
+// interstitial, rewarded) build on the started service. Main thread only; cleared by the
 // process reset.
 #include <optional>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Where an ad is shown; the enumerator name is the placement text given to the ad network.
 #include <cstdint>
+#include <string_view>
 
 enum class AdsPlacement : std::int32_t {
   SinglePlayerBanner = 0,
@@ -15,3 +16,6 @@ enum class AdsPlacement : std::int32_t {
   PiggyBankRewarded = 9,
   AdBlockRewarded = 10,
 };
+
+// The enumerator's name; the decimal value for a value outside the enumeration.
+std::string EnumName(AdsPlacement value);

@@ -4,11 +4,7 @@
 #include <string>
 
 #include "engine/core/ProcessState.h"
-#include "game/config/A.h"
-#include "game/config/B.h"
-#include "game/config/C.h"
-#include "game/config/D.h"
-#include "game/config/E.h"
+#include "game/config/GemProfiles.h"
 #include "game/storage/LS.h"
 
 namespace {
@@ -16,9 +12,11 @@ namespace {
 using Profile = std::shared_ptr<const IGemConfig>;
 
 const std::array<Profile, GemConfig::ProfileCount>& Options() {
+  // The tables live for the whole process: the handles share them without owning them.
+  const auto table = [](const GemProfile& profile) { return Profile(Profile(), &profile); };
   static const std::array<Profile, GemConfig::ProfileCount> opt = {
-      std::make_shared<GemProfiles::A>(), std::make_shared<GemProfiles::B>(), std::make_shared<GemProfiles::C>(),
-      std::make_shared<GemProfiles::D>(), std::make_shared<GemProfiles::E>()};
+      table(GemProfiles::A()), table(GemProfiles::B()), table(GemProfiles::C()), table(GemProfiles::D()),
+      table(GemProfiles::E())};
   return opt;
 }
 
@@ -44,7 +42,7 @@ std::vector<SinglePlayerRewardType> GoldOnly(const std::vector<SinglePlayerRewar
 
 std::shared_ptr<const IGemConfig> GemConfig::GetProfile() {
   const int index = LS::Get<int>(std::string(key), 0);
-  Profile profile = HoldsIndex(index) ? Options()[static_cast<std::size_t>(index)] : std::make_shared<GemProfiles::A>();
+  Profile profile = Options()[HoldsIndex(index) ? static_cast<std::size_t>(index) : 0];
   LastProfile() = profile;
   return profile;
 }

@@ -7,6 +7,7 @@
 
 #include "game/config/ConfigTestFixture.h"
 #include "game/config/GemProfileParts.h"
+#include "game/config/GemProfiles.h"
 
 namespace {
 
@@ -38,6 +39,22 @@ TEST_F(GemConfigTest, TheStoredIndexChoosesTheProfile) {
     EXPECT_EQ(GemConfig::HundoReward(), c.hundo);
     EXPECT_EQ(GemConfig::MultiplayerWinAward(), c.win);
   }
+}
+
+// The stored index picks the profiles by their design names, A to E; any other index picks A.
+TEST_F(GemConfigTest, TheIndicesNameTheProfilesAToE) {
+  const struct {
+    int index;
+    const char* name;
+  } cases[] = {{0, "A"}, {1, "B"}, {2, "C"}, {3, "D"}, {4, "E"}, {5, "A"}, {-3, "A"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.index);
+    engine::Preferences().SetInt("GemConfigKeyCC", c.index);
+    const auto* profile = dynamic_cast<const GemProfile*>(GemConfig::GetProfile().get());
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->Name(), c.name);
+  }
+  EXPECT_EQ(&GemProfiles::E(), &GemProfiles::E());  // one table each, made once
 }
 
 TEST_F(GemConfigTest, SetStoresOnlyIndicesThatHaveAProfile) {

@@ -43,19 +43,4 @@ engine::Task<ConfigSheet> RemoteConfigRepository::ReadSheet(std::string node) {
   co_return ParseSheet(*raw);
 }
 
-ConfigSheet RemoteConfigRepository::ParseSheet(std::string_view rawJson) {
-  const nlohmann::json document = nlohmann::json::parse(rawJson);
-  ConfigSheet sheet;
-  if (document.is_null()) return sheet;
-  if (!document.is_object()) throw std::invalid_argument("a configuration sheet is not a JSON object");
-  for (const auto& [key, value] : document.items()) {
-    if (value.is_string()) {
-      sheet.emplace(key, value.get<std::string>());
-    } else if (value.is_number() || value.is_boolean()) {
-      sheet.emplace(key, value.dump());
-    } else {
-      throw std::invalid_argument("the configuration value \"" + key + "\" is not a scalar");
-    }
-  }
-  return sheet;
-}
+ConfigSheet RemoteConfigRepository::ParseSheet(std::string_view rawJson) { return ParseConfigSheet(rawJson); }

@@ -18,7 +18,7 @@ std::shared_ptr<platform::Services> CurrentServices() {
 engine::Task<void> BackendFileHelper::DownloadFile(std::string remotePath, std::filesystem::path localFile) {
   const auto services = CurrentServices();
   std::replace(remotePath.begin(), remotePath.end(), static_cast<char>(std::filesystem::path::preferred_separator), '/');
-  co_await services->Files().GetFileAsync(std::move(remotePath), std::move(localFile));
+  co_await services->Files().GetFileAsync(std::move(remotePath), std::move(localFile), kMaxBytes);
 }
 
 engine::Task<std::vector<std::uint8_t>> BackendFileHelper::DownloadFileAsByteArray(std::string remotePath) {

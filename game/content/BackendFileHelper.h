@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Task.h"
+#include "engine/core/SafeJson.h"
 
 class BackendFileHelper {
  public:
@@ -26,6 +27,6 @@ class BackendFileHelper {
   template <class T>
   static engine::Task<T> DownloadJson(std::string remotePath) {
     const std::string text = co_await DownloadFileAsString(std::move(remotePath));
-    co_return nlohmann::json::parse(text).get<T>();
+    co_return engine::SafeJson::Parse(text).get<T>();
   }
 };

@@ -90,7 +90,11 @@ engine::Routine LevelServer::ChallengeRoutine(::Language) {
   co_await WaitForBackend();
   std::map<ChallengeType, int> indices;
   try {
-    indices = LevelServerHelper::ParseChallengeIndices(LS::Get(std::string(StorageRawKeys::ChallengeLevelIndex), ""));
+    bool damaged = false;
+    indices =
+        LevelServerHelper::ParseChallengeIndices(LS::Get(std::string(StorageRawKeys::ChallengeLevelIndex), ""), &damaged);
+    if (damaged)
+      LS::Set(std::string(StorageRawKeys::ChallengeLevelIndex), LevelServerHelper::ChallengeIndicesJson(indices));
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "LevelServer.HandleRemoteLevels");
     co_return;

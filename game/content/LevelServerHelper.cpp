@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ProcessState.h"
+#include "engine/core/SafeJson.h"
 #include "game/content/LevelsetFiles.h"
 #include "game/content/LevelsetRepository.h"
 #include "game/core/EnumerableExtensions.h"
@@ -220,15 +221,25 @@ engine::Task<void> LevelServerHelper::DownloadChallengeLevels(Language language,
   });
 }
 
-std::map<ChallengeType, int> LevelServerHelper::ParseChallengeIndices(const std::string& text) {
+std::map<ChallengeType, int> LevelServerHelper::ParseChallengeIndices(const std::string& text, bool* damaged) {
   std::map<ChallengeType, int> indices;
+  if (damaged) *damaged = false;
   if (text.empty()) {
     for (ChallengeType type : kChallengeTypes) indices[type] = 0;
     return indices;
   }
-  const nlohmann::json document = nlohmann::json::parse(text);
+  const nlohmann::json document = engine::SafeJson::Parse(text);
   for (const auto& [key, value] : document.items()) {
-    if (const auto type = ParseChallengeType(key)) indices[*type] = value.get<int>();
+    const auto type = ParseChallengeType(key);
+    if (!type) continue;
+    const std::optional<std::int32_t> index = engine::SafeJson::WholeInt32(value);
+    if (index && *index >= 0) {
+      indices[*type] = *index;
+    } else {
+      engine::Log::Warning("stored challenge index of {} is damaged ({}); it starts again at 0", key, value.dump());
+      indices[*type] = 0;
+      if (damaged) *damaged = true;
+    }
   }
   return indices;
 }

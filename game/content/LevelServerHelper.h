@@ -66,7 +66,9 @@ class LevelServerHelper {
   // as JSON under "challenge_level_idx" on the main thread.
   static engine::Task<void> DownloadChallengeLevels(Language language, std::map<ChallengeType, int> indices,
                                                     ChallengeType target);
-  // The map kept under "challenge_level_idx": 0 for every type when the text is empty.
-  static std::map<ChallengeType, int> ParseChallengeIndices(const std::string& text);
+  // The map kept under "challenge_level_idx": 0 for every type when the text is empty. An entry that
+  // is not a whole number from 0 to 2^31-1 is damaged: logged, read as 0, and `damaged` is set so the
+  // caller stores the mended map. Text that is no JSON throws.
+  static std::map<ChallengeType, int> ParseChallengeIndices(const std::string& text, bool* damaged = nullptr);
   static std::string ChallengeIndicesJson(const std::map<ChallengeType, int>& indices);
 };

@@ -68,7 +68,10 @@ TEST_F(LevelServerHelperTest, TheChoiceIsDrawnByWeightAndStoredForItsLanguage) {
   LS::Set(SKe::LevelsetName, "kept");
   for (const std::optional<LevelsetMeta>& unusable :
        {std::optional<LevelsetMeta>(LevelsetMeta{"Winter", 1, 0, 0}), std::optional<LevelsetMeta>(LevelsetMeta{}),
-        std::optional<LevelsetMeta>()}) {
+        std::optional<LevelsetMeta>(),
+        // A name that is no folder name could never be downloaded to, so it is no choice either.
+        std::optional<LevelsetMeta>(LevelsetMeta{"../Winter", 1, 120, 0}),
+        std::optional<LevelsetMeta>(LevelsetMeta{"Win ter", 1, 120, 0})}) {
     LS::Set(SKe::LevelsetStatus, LevelsetStatus::NotAsked);
     EXPECT_FALSE(LevelServerHelper::ApplyLevelsetChoice(Language::EN, unusable));
     EXPECT_EQ(LS::Get(SKe::LevelsetStatus), LevelsetStatus::NotExists);
@@ -139,6 +142,28 @@ TEST_F(LevelServerHelperTest, ChallengeIndicesReadBackAsTheyAreStored) {
   for (const auto& [type, index] : fresh) EXPECT_EQ(index, 0) << EnumName(type);
   const std::map<ChallengeType, int> stored{{ChallengeType::Easy, 12}, {ChallengeType::Hard, 3}};
   EXPECT_EQ(LevelServerHelper::ParseChallengeIndices(LevelServerHelper::ChallengeIndicesJson(stored)), stored);
+}
+
+TEST_F(LevelServerHelperTest, ADamagedChallengeIndexIsLoggedAndReadAsZero) {
+  const struct {
+    const char* text;
+    int easy;
+    bool damaged;
+  } cases[] = {
+      {R"({"Easy":7,"Hard":3})", 7, false},  {R"({"Easy":7.0})", 7, false},    {R"({"Easy":1e10})", 0, true},
+      {R"({"Easy":-1e10})", 0, true},        {R"({"Easy":2147483648})", 0, true}, {R"({"Easy":-4})", 0, true},
+      {R"({"Easy":2.5})", 0, true},          {R"({"Easy":"7"})", 0, true},       {R"({"Easy":null})", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    bool damaged = !c.damaged;
+    const auto indices = LevelServerHelper::ParseChallengeIndices(c.text, &damaged);
+    EXPECT_EQ(indices.at(ChallengeType::Easy), c.easy);
+    EXPECT_EQ(damaged, c.damaged);
+  }
+  EXPECT_TRUE(app.log().Contains("stored challenge index of Easy is damaged"));
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_THROW(LevelServerHelper::ParseChallengeIndices(deep), std::exception);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/content/DownloadsTestFixture_test.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
+#include "game/storage/StorageRawKeys.h"
 
 namespace {
 
@@ -45,9 +46,10 @@ class LevelServerTest : public DownloadsTestFixture {
     return count;
   }
 
-  // Steps frames until the level-set routine ends (the remote read completes on its own thread).
+  // Steps frames until the level-set routine ends (the remote read completes on its own thread; the
+  // whole seed parses slowly under the sanitizers on a busy machine, so the bound is generous).
   void RunRoutine() {
-    for (int i = 0; i < 500 && server->currentSinglePlayer().IsRunning(); ++i) {
+    for (int i = 0; i < 3000 && server->currentSinglePlayer().IsRunning(); ++i) {
       app.Step();
       engine::MainThreadQueue::WaitForWork(0.01);
     }
@@ -97,6 +99,22 @@ TEST_F(LevelServerTest, TheStoredLevelIsHeardWhileTheServerIsActive) {
   const std::size_t events = DownloadEvents();
   LS::Set(SKe::Level, 30);
   EXPECT_EQ(DownloadEvents(), events);
+}
+
+TEST_F(LevelServerTest, ADamagedStoredChallengeIndexIsResetAtStartUp) {
+  LS::Milestone(Milestone::FirstLanguageSelected);
+  const std::string key(StorageRawKeys::ChallengeLevelIndex);
+  LS::Set(key, R"({"Easy":1e10,"Hard":3})");
+  AS::IsBackendReady = true;
+  StartSet(10);
+  for (int i = 0; i < 200 && LS::Get(key, "").find("1e10") != std::string::npos; ++i) {
+    app.Step();
+    engine::MainThreadQueue::WaitForWork(0.01);
+  }
+  const json stored = json::parse(LS::Get(key, ""));
+  EXPECT_EQ(stored.at("Easy"), 0);
+  EXPECT_EQ(stored.at("Hard"), 3);
+  EXPECT_TRUE(app.log().Contains(engine::LogLevel::Warning, "stored challenge index of Easy is damaged"));
 }
 
 TEST_F(LevelServerTest, TheFirstStartChoosesTheSetAndFillsLevelsOneTo301) {

@@ -8,16 +8,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/LevelsetFiles.h"
+
 struct LevelsetMeta {
   std::optional<std::string> LevelsetName;
   float Weight = 0.0f;
   std::int32_t LevelCount = 0;
   std::int32_t GoldConfig = 0;
 
-  // A choice that can be used: a name and at least one level.
-  bool IsUsable() const { return LevelsetName && !LevelsetName->empty() && LevelCount != 0; }
+  // A choice that can be used: a name the level files accept (the same check the downloads make) and
+  // at least one level.
+  bool IsUsable() const { return LevelsetName && LevelsetFiles::IsValidName(*LevelsetName) && LevelCount >= 1; }
 };
 
-// Throws nlohmann::json::exception for a value of the wrong type.
+// Throws nlohmann::json::exception for a value of the wrong type, and for a count that is not a
+// whole 32-bit number.
 void from_json(const nlohmann::json& json, LevelsetMeta& meta);
 void to_json(nlohmann::json& json, const LevelsetMeta& meta);

@@ -1,5 +1,7 @@
 #include "game/content/LevelsetRepository.h"
 
+#include "engine/core/SafeJson.h"
+
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -20,7 +22,7 @@ engine::Task<std::optional<std::string>> ReadRaw(DatabaseReference reference) {
 std::optional<std::vector<LevelsetMeta>> ParseMeta(const std::optional<std::string>& raw) {
   if (!raw || raw->empty()) return std::nullopt;
   try {
-    const nlohmann::json document = nlohmann::json::parse(*raw);
+    const nlohmann::json document = engine::SafeJson::Parse(*raw);
     if (document.is_null()) return std::nullopt;
     return document.get<std::vector<LevelsetMeta>>();
   } catch (...) {

@@ -1,10 +1,12 @@
 #include "game/content/SinglePlayerProgress.h"
 
 #include <charconv>
+#include <limits>
 
 #include "game/content/LetterText.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/storage/LS.h"
+#include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
 
 namespace {
@@ -42,11 +44,8 @@ std::string Join(const std::vector<std::string>& words, std::string_view separat
 CellList SinglePlayerProgress::FoundPositions() { return ParseUncoveredLetters(LS::Get(SKe::FoundPositions)); }
 
 std::optional<InsertionOrderedMap<std::string, std::string>> SinglePlayerProgress::LockedWords() {
-  const auto stored = LS::Get(SKe::LockedWords);
-  if (!stored) return std::nullopt;
-  InsertionOrderedMap<std::string, std::string> locks;
-  for (const auto& [word, key] : *stored) locks.InsertOrAssign(word, key);
-  return locks;
+  // Stored in the order the locks were set, which the puzzle's lock order depends on.
+  return LS::Get(SKe::LockedWords);
 }
 
 std::vector<std::string> SinglePlayerProgress::FoundBonusWords() {
@@ -61,12 +60,13 @@ void SinglePlayerProgress::SaveLevelProgress(const CrosswordPuzzle& puzzle) {
   if (!Bootstrap::IsSinglePlayer()) return;
   LS::Set(SKe::FoundPositions, SerializeUncoveredLetters(puzzle.SolvedPositions.Elements()));
   LS::Set(SKe::FoundBonusWords, Join(puzzle.SolvedBonusWords, "|"));
-  std::map<std::string, std::string> locks;
-  for (const auto& [word, key] : puzzle.LockedWordsUltra) locks[word] = key;
-  LS::Set(SKe::LockedWords, std::optional(std::move(locks)));
+  LS::Set(SKe::LockedWords, std::optional(puzzle.LockedWordsUltra));
 }
 
-void SinglePlayerProgress::LevelCompleted() { SetLevel(LS::Get(SKe::Level) + 1); }
+void SinglePlayerProgress::LevelCompleted() {
+  const int level = LSh::CurrentLevel();
+  SetLevel(level < std::numeric_limits<int>::max() ? level + 1 : level);
+}
 
 void SinglePlayerProgress::SetLevel(int level) {
   LS::Set(SKe::Level, level);
@@ -75,7 +75,7 @@ void SinglePlayerProgress::SetLevel(int level) {
 
 void SinglePlayerProgress::ResetLevelProgress() {
   LS::Set(SKe::FoundPositions, std::string());
-  LS::Set(SKe::LockedWords, std::optional<std::map<std::string, std::string>>());
+  LS::Set(SKe::LockedWords, std::optional<InsertionOrderedMap<std::string, std::string>>());
   LS::Set(SKe::FoundBonusWords, std::string());
 }
 

@@ -100,4 +100,18 @@ TEST_F(SinglePlayerProgressTest, SaveRestoreAndClear) {
   EXPECT_EQ(LS::GetByLanguage(SKe::Level, Language::DE), 9);
 }
 
+// Locks come back in the order they were set, not sorted: the slot a word is locked to last wins.
+TEST_F(SinglePlayerProgressTest, WordLocksComeBackInTheOrderTheyWereSet) {
+  Bootstrap::GameMode = GameMode::SinglePlayer;
+  auto locked = SlotPuzzle(R"({"WordLengths":[3]},{"WordLengths":[3]},{"WordLengths":[4]})");
+  locked->AddWordLock("101", "TAC");
+  locked->AddWordLock("100", "CAT");
+  locked->AddWordLock("102", "ACT");
+  SinglePlayerProgress::SaveLevelProgress(*locked);
+  const auto order = SinglePlayerProgress::LockedWords();
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->Keys(), (std::vector<std::string>{"TAC", "CAT", "ACT"}));
+  EXPECT_EQ(*order, locked->LockedWordsUltra);
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/content/UltraLevel.h"
 
+#include "engine/core/SafeJson.h"
+
 #include <algorithm>
 #include <climits>
 #include <set>
@@ -64,7 +66,7 @@ void from_json(const nlohmann::json& j, UltraLevel& level) {
 std::optional<UltraLevel> UltraLevel::FromJson(std::string_view text) {
   try {
     UltraLevel level;
-    from_json(nlohmann::json::parse(text), level);
+    from_json(engine::SafeJson::Parse(text), level);
     return level;
   } catch (const nlohmann::json::exception&) {
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "game/core/ColorPalette.h"
 
+#include "engine/core/SafeJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -36,7 +38,7 @@ void ColorPalette::OnValidate() {
 
 std::optional<ColorPalette> ColorPalette::FromJson(std::string_view text) {
   try {
-    const auto doc = nlohmann::json::parse(text);
+    const auto doc = engine::SafeJson::Parse(text);
     std::vector<ColorConfig> colors;
     for (const auto& entry : doc.at("Colors")) {
       ColorConfig c;

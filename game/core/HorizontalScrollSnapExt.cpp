@@ -138,6 +138,7 @@ void HorizontalScrollSnapExt::OnEndDrag(engine::PointerEventData& data) {
 }
 
 void HorizontalScrollSnapExt::AddChild(engine::GameObject& page, bool worldPositionStays) {
+  ResolveContainer();  // a carousel never active yet has not looked for its container
   if (engine::ScrollRect* s = scrollRect.Get()) s->SetHorizontalNormalizedPosition(0.0f);
   if (engine::RectTransform* c = screensContainer.Get()) page.SetParent(&c->gameObject(), worldPositionStays);
   InitialiseChildObjectsFromScene();
@@ -147,6 +148,7 @@ void HorizontalScrollSnapExt::AddChild(engine::GameObject& page, bool worldPosit
 }
 
 engine::GameObject* HorizontalScrollSnapExt::RemoveChild(int index, bool worldPositionStays) {
+  ResolveContainer();
   if (index < 0 || index >= screens) return nullptr;
   if (engine::ScrollRect* s = scrollRect.Get()) s->SetHorizontalNormalizedPosition(0.0f);
   engine::GameObject* removed = childObjects[static_cast<std::size_t>(index)].Get();
@@ -160,6 +162,7 @@ engine::GameObject* HorizontalScrollSnapExt::RemoveChild(int index, bool worldPo
 }
 
 std::vector<engine::GameObject*> HorizontalScrollSnapExt::RemoveAllChildren(bool worldPositionStays) {
+  ResolveContainer();
   std::vector<engine::GameObject*> removed(childObjects.size(), nullptr);
   for (int i = static_cast<int>(childObjects.size()) - 1; i >= 0; --i) {
     engine::GameObject* page = childObjects[static_cast<std::size_t>(i)].Get();

@@ -95,7 +95,7 @@ TEST_F(ScrollSnapTest, AFlingTravelsOnWithItsSpeedBeforeItSnaps) {
   Swipe(-3000, 0.1);  // flung past the end: the last page
   EXPECT_EQ(snap->CurrentPage(), 3);
   EXPECT_TRUE(RestsOn(3));
-  EXPECT_LE(after, 3);
+  EXPECT_LT(after, 3);  // the first fling stopped short of the end: the second one travelled on
 }
 
 TEST_F(ScrollSnapTest, FastSwipeGoesOnePageForAShortDrag) {
@@ -107,6 +107,31 @@ TEST_F(ScrollSnapTest, FastSwipeGoesOnePageForAShortDrag) {
   EXPECT_EQ(snap->CurrentPage(), 1);
   Swipe(150, 1.0);
   EXPECT_EQ(snap->CurrentPage(), 0);
+}
+
+// Pages added to a carousel that has never been active (the notification carousel fills itself
+// before it is first shown) are kept, and laid out when it first becomes active.
+TEST_F(ScrollSnapTest, PagesAddedBeforeTheFirstActivationAreKept) {
+  GameObject* view = GameObject::Create("Later", container->gameObject().parent()->parent());
+  view->SetActive(false);
+  view->transform().SetSizeDelta({600, 400});
+  auto* scroll = view->AddComponent<engine::ScrollRect>();
+  scroll->SetVertical(false);
+  GameObject* pages = GameObject::Create("Pages", view);
+  pages->transform().SetAnchors({0, 0}, {1, 1});
+  pages->transform().SetSizeDelta({0, 0});
+  scroll->SetContent(&pages->transform());
+  auto* later = view->AddComponent<HorizontalScrollSnapExt>();
+  later->pageStep = 1.0f;
+  GameObject* first = AddPage(nullptr);
+  GameObject* second = AddPage(nullptr);
+  later->AddChild(*first);
+  later->AddChild(*second);
+  EXPECT_EQ(first->parent(), pages);
+  view->SetActive(true);
+  app.Step(1);
+  EXPECT_EQ(later->PageCount(), 2);
+  EXPECT_FLOAT_EQ(second->transform().anchoredPosition().x, 600.0f);
 }
 
 TEST_F(ScrollSnapTest, AddedAndRemovedPages) {

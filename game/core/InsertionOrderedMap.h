@@ -1,11 +1,13 @@
 #pragma once
 // A hash map that keeps its entries in the order of first insertion: iteration visits them in that
 // order, and giving a present key a new value keeps its place. Lookup is one hash probe. Entries are
-// never removed one by one (the game's puzzle maps only grow or are replaced whole).
+// never removed one by one (the game's puzzle maps only grow or are replaced whole). With text keys its
+// JSON form is an object whose members keep the entry order (with nlohmann::ordered_json).
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -78,3 +80,17 @@ class InsertionOrderedMap {
   std::vector<value_type> entries_;
   std::unordered_map<K, std::size_t, Hash> index_;
 };
+
+template <class Json, class V>
+void to_json(Json& j, const InsertionOrderedMap<std::string, V>& map) {
+  j = Json::object();
+  for (const auto& [key, value] : map) j[key] = value;
+}
+
+// Throws for a value that is not an object, or a member of the wrong type.
+template <class Json, class V>
+void from_json(const Json& j, InsertionOrderedMap<std::string, V>& map) {
+  if (!j.is_object()) throw std::invalid_argument("an ordered map is a JSON object");
+  map.clear();
+  for (auto it = j.begin(); it != j.end(); ++it) map.InsertOrAssign(it.key(), it.value().template get<V>());
+}

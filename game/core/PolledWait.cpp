@@ -29,8 +29,8 @@ engine::DateTime DeadlineAfter(float timeoutSeconds) {
 
 }  // namespace
 
-PolledWait::PolledWait(std::function<bool()> condition_, float timeoutSeconds)
-    : condition(std::move(condition_)), deadline(DeadlineAfter(timeoutSeconds)) {}
+PolledWait::PolledWait(Condition condition_, float timeoutSeconds)
+    : condition(std::move(condition_.test)), deadline(DeadlineAfter(timeoutSeconds)) {}
 
 bool PolledWait::KeepWaiting() const {
   if (condition && condition()) return false;

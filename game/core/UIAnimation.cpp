@@ -191,7 +191,9 @@ void UIAnimation::Play() {
         if (useCurrentFrom) ReadCurrent();
         if (startOnFirstFrame) ApplyAt(0.0f);
         if (startDelay > 0.0f) {
-            StartRoutine(DelayedStart(startDelay));
+            // Routines run only on an active object: on an inactive one the wait begins when it is enabled.
+            if (gameObject().activeInHierarchy()) StartRoutine(DelayedStart(startDelay));
+            else delayedStartPending = true;
             return;
         }
         isPlaying = true;
@@ -208,6 +210,12 @@ engine::Routine UIAnimation::DelayedStart(float delay) {
 }
 
 void UIAnimation::Stop() { isPlaying = false; }
+
+void UIAnimation::OnEnable() {
+    if (!delayedStartPending) return;
+    delayedStartPending = false;
+    StartRoutine(DelayedStart(startDelay));
+}
 
 void UIAnimation::Start() {
     if (playOnStart) Play();

@@ -106,6 +106,7 @@ public:
     engine::Color ColorAt(float time) const;
 
 protected:
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
@@ -118,6 +119,9 @@ private:
     void ApplyAt(float time);
     void Remove();
     engine::Routine DelayedStart(float delay);
+
+    // A delayed pass asked for while the object was inactive; its wait starts when it is enabled.
+    bool delayedStartPending = false;
 };
 
 // Enumerator names, as the error texts print them.

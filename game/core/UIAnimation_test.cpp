@@ -138,8 +138,6 @@ TEST_F(UIAnimationTest, ReuseRetargetsTheRunningPassWithoutItsOldCallback) {
 }
 
 TEST_F(UIAnimationTest, ColorClampsACurveThatOvershootsAndAMissingGraphicIsRefused) {
-    UIAnimation* refused = UIAnimation::GetAnimation(*object, UIAnimation::Type::Color);
-    EXPECT_EQ(refused, nullptr);
     auto* image = object->AddComponent<engine::Image>();
     UIAnimation* a = UIAnimation::Color(*image, Color(0, 0, 0, 1), Color(1, 1, 1, 1), 1.0f);
     a->style = UIAnimation::Style::Custom;
@@ -156,6 +154,26 @@ TEST_F(UIAnimationTest, ColorClampsACurveThatOvershootsAndAMissingGraphicIsRefus
     colour->Play();
     EXPECT_FALSE(colour->IsPlaying());
     EXPECT_TRUE(app.log().Contains("[UIAnimation] Cannot play Color animation on Bare"));
+    app.Step(4);  // refused: it never starts, and no graphic is made for it
+    EXPECT_FALSE(colour->IsPlaying());
+    EXPECT_EQ(bare->GetComponent<engine::Graphic>(), nullptr);
+}
+
+// A delayed pass asked for on an inactive object waits for the object: its delay runs from the
+// activation, then it plays.
+TEST_F(UIAnimationTest, ADelayedPassOnAnInactiveObjectStartsAfterItsActivation) {
+    object->SetActive(false);
+    UIAnimation* a = UIAnimation::PositionX(object->transform(), 0.0f, 10.0f, 1.0f);
+    a->startDelay = 0.5f;
+    a->Play();
+    app.Step(8);
+    EXPECT_FALSE(a->IsPlaying());
+    EXPECT_FALSE(app.log().Contains("A routine cannot start"));
+    object->SetActive(true);
+    app.Step(1);
+    EXPECT_FALSE(a->IsPlaying());
+    app.Step(1);
+    EXPECT_TRUE(a->IsPlaying());
 }
 
 TEST_F(UIAnimationTest, GroupOperationsById) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/input/Input.h"
+#include "game/core/DescriptiveError.h"
 
 void UINavigation::VisitRefs(engine::RefVisitor& visitor) {
   BrindleSingleton<UINavigation>::VisitRefs(visitor);
@@ -70,12 +71,25 @@ void UINavigation::OpenPopup(const std::string& id, IGamePopupView& popup, std::
 }
 
 void UINavigation::SetScreen(const std::string& id, IGameView& screen) {
+  // Once a step has run the switch is carried through: a throw in one step is reported and the others
+  // still run, so the navigator never keeps a closed screen as the current one.
+  const auto step = [](const char* what, const auto& action) {
+    try {
+      action();
+    } catch (...) {
+      DescriptiveError::Log(std::current_exception(), std::string("[UINavigation] SetScreen: ") + what);
+    }
+  };
   if (IGameView* current = currentScreen.Get()) {
-    current->OnViewClose();
-    if (GameScreen* old = Lookup(screenObjects, current->ViewId()).Get()) old->Hide(false, false);
+    step("closing the old screen", [&] { current->OnViewClose(); });
+    step("hiding the old screen", [&] {
+      if (GameScreen* old = Lookup(screenObjects, current->ViewId()).Get()) old->Hide(false, false);
+    });
   }
-  if (GameScreen* next = Lookup(screenObjects, id).Get()) next->Show(false, false);
-  screen.OnViewOpen();
+  step("showing the new screen", [&] {
+    if (GameScreen* next = Lookup(screenObjects, id).Get()) next->Show(false, false);
+  });
+  step("opening the new screen", [&] { screen.OnViewOpen(); });
   currentScreen = &screen;
 }
 

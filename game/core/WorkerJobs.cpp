@@ -20,6 +20,9 @@ std::function<void(std::function<void()>)>& Sink() {
 void WorkerJobs::Add(std::function<void()> job) {
   if (auto& sink = Sink()) return sink(std::move(job));
   if (Worker* worker = Worker::Instance()) return worker->AddJob(std::move(job));
+  // No Worker in the scene has started the threads: a queue without threads would hold the job for
+  // ever, so the threads a Worker would start are started here.
+  if (WorkerThreads::RunningThreadCount() == 0) WorkerThreads::Start(Worker::threadCount);
   WorkerThreads::Enqueue(std::move(job));
 }
 

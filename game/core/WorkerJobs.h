@@ -1,6 +1,6 @@
 #pragma once
 // Where the game's services hand their background jobs: the scene's Worker when there is one, else
-// the worker threads' queue directly. Tests and tools may redirect the jobs (to run them at a time
+// the worker threads' queue directly (starting the Worker's threads when none runs yet). Tests and tools may redirect the jobs (to run them at a time
 // of their choosing); the redirection is cleared by the process reset. Main thread.
 #include <functional>
 

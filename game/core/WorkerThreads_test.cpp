@@ -13,6 +13,8 @@
 
 #include "engine/core/Log.h"
 #include "game/core/CrashReports_test.h"
+#include "game/core/WorkerJobs.h"
+#include "engine/testing/HeadlessApp.h"
 
 namespace {
 
@@ -86,6 +88,20 @@ TEST_F(WorkerThreadsTest, ThreeThreadsTakeJobsInQueueOrder) {
   ASSERT_TRUE(journal->WaitFor([&] { return journal->finished.size() == 4; }));
   std::lock_guard lock(journal->mutex);
   EXPECT_EQ(journal->started.back(), 3);
+}
+
+// A service handing a job to the workers in a scene without a Worker still has it run: the threads
+// the Worker would start are started for it.
+TEST_F(WorkerThreadsTest, AJobAddedWithoutAWorkerInTheSceneRuns) {
+  engine::testing::HeadlessApp app;
+  WorkerThreads::SetIdlePollInterval(std::chrono::milliseconds(1));
+  ASSERT_EQ(WorkerThreads::RunningThreadCount(), 0);
+  WorkerJobs::Add([j = journal] { j->Finish(7); });
+  ASSERT_TRUE(journal->WaitFor([&] { return journal->finished.size() == 1; }));
+  EXPECT_EQ(WorkerThreads::RunningThreadCount(), 3);
+  WorkerJobs::Add([j = journal] { j->Finish(8); });  // no more threads for the next one
+  ASSERT_TRUE(journal->WaitFor([&] { return journal->finished.size() == 2; }));
+  EXPECT_EQ(WorkerThreads::RunningThreadCount(), 3);
 }
 
 TEST_F(WorkerThreadsTest, AFailingJobIsReportedAndTheThreadCarriesOn) {

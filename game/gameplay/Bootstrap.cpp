@@ -12,6 +12,7 @@
 ::GameMode Bootstrap::GameMode = ::GameMode::SinglePlayer;
 engine::Ref<GameBroker> Bootstrap::CurrentBroker;
 bool Bootstrap::IsLevelFinished = false;
+bool Bootstrap::IsLevelExiting = false;
 bool Bootstrap::IsGameplayLocked = false;
 std::vector<engine::Vector2Int> Bootstrap::MyPositions;
 
@@ -20,12 +21,15 @@ const bool kResetHooked = engine::OnProcessReset([] {
   Bootstrap::GameMode = ::GameMode::SinglePlayer;
   Bootstrap::CurrentBroker.Reset();
   Bootstrap::IsLevelFinished = false;
+  Bootstrap::IsLevelExiting = false;
   Bootstrap::IsGameplayLocked = false;
   Bootstrap::MyPositions.clear();
 });
 
 engine::Routine UnlockAfterDelay() {
   co_await engine::WaitForSeconds(Bootstrap::kUnlockDelaySeconds);
+  // A finished or abandoned level stays locked until the next level's set-up.
+  if (Bootstrap::IsLevelFinished || Bootstrap::IsLevelExiting) co_return;
   Bootstrap::IsGameplayLocked = false;
 }
 }  // namespace
@@ -53,7 +57,7 @@ void Bootstrap::UnlockGameplay() {
   Bootstrap* instance = Instance();
   if (!instance || !instance->isActiveAndEnabled()) {
     engine::Log::Warning("Bootstrap: no active instance for the delayed unlock; unlocked at once");
-    IsGameplayLocked = false;
+    if (!IsLevelFinished && !IsLevelExiting) IsGameplayLocked = false;
     return;
   }
   instance->StartRoutine(UnlockAfterDelay());

@@ -23,6 +23,9 @@ class Bootstrap : public BrindleSingleton<Bootstrap> {
   // The broker of the running level; none before the first level of a broker mode.
   static engine::Ref<GameBroker> CurrentBroker;
   static bool IsLevelFinished;
+  // Set while the player leaves the running level (its board sweeping out) until the next level's
+  // set-up; like a finished level, it keeps the input lock against every delayed unlock.
+  static bool IsLevelExiting;
   static bool IsGameplayLocked;
   // In a challenge game, the cells the player solved.
   static std::vector<engine::Vector2Int> MyPositions;

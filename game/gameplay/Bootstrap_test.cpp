@@ -38,6 +38,29 @@ TEST(BootstrapTest, LockActsAtOnceAndUnlockClearsTheLockAfterItsOwnDelay) {
   }
 }
 
+// A finished level, and one being left, keep their lock until the next level's set-up: no delayed
+// unlock (nor the immediate one without an instance) frees the wheel under the closing level.
+TEST(BootstrapTest, AClosingLevelKeepsItsLock) {
+  for (bool* closing : {&Bootstrap::IsLevelFinished, &Bootstrap::IsLevelExiting}) {
+    for (bool withInstance : {true, false}) {
+      SCOPED_TRACE(testing::Message() << (closing == &Bootstrap::IsLevelFinished ? "finished" : "exiting")
+                                      << (withInstance ? ", delayed unlock" : ", immediate unlock"));
+      engine::testing::HeadlessApp app({.frameSeconds = 0.03});
+      if (withInstance) engine::GameObject::Create("Bootstrap")->AddComponent<Bootstrap>();
+      Bootstrap::UnlockGameplay();  // started before the level closes
+      Bootstrap::LockGameplay();
+      *closing = true;
+      Bootstrap::UnlockGameplay();
+      app.AdvanceTime(1.0);
+      EXPECT_TRUE(Bootstrap::IsGameplayLocked);
+      *closing = false;
+      Bootstrap::UnlockGameplay();
+      app.AdvanceTime(1.0);
+      EXPECT_FALSE(Bootstrap::IsGameplayLocked);
+    }
+  }
+}
+
 TEST(BootstrapTest, WithoutAnInstanceTheUnlockIsImmediateAndPuzzleIsNone) {
   engine::testing::HeadlessApp app;
   Bootstrap::LockGameplay();

@@ -1,5 +1,8 @@
 #include "game/gameplay/GameBroker.h"
 
+#include "engine/core/Log.h"
+#include "game/economy/Wallet.h"
+
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -18,7 +21,8 @@ bool GameBroker::HasInformation(const std::string& key) const {
 
 PolledWait GameBroker::WaitForInformation(const std::string& key, float timeoutSeconds) {
   engine::Ref<GameBroker> self(this);
-  return PolledWait([self, key] { return self && self->HasInformation(key); }, timeoutSeconds);
+  auto present = [self, key] { return self && self->HasInformation(key); };
+  return PolledWait(present, timeoutSeconds);
 }
 
 std::string GameBroker::WordOf(const std::vector<engine::Ref<WheelLetterView>>& letters) {
@@ -54,4 +58,22 @@ CrosswordLetterView* GameBroker::GetLetterAtPosition(engine::Vector2Int position
     if (tile && tile->GridPosition == position) return tile.Get();
   }
   throw std::out_of_range("no tile on the board at " + std::to_string(position.x) + "," + std::to_string(position.y));
+}
+
+namespace {
+Wallet* TheWallet() { return Wallet::Exists() ? Wallet::Instance() : Wallet::FindInstance(); }
+}  // namespace
+
+bool GameBroker::CouldBuy(PowerUpType type) {
+  Wallet* wallet = TheWallet();
+  if (!wallet) {
+    engine::Log::Warning("No wallet in the scene: {} is not bought", EnumName(type));
+    return false;
+  }
+  return wallet->BuyPowerUp(type);
+}
+
+std::int32_t GameBroker::PowerUpAmount(PowerUpType type) {
+  Wallet* wallet = TheWallet();
+  return wallet ? wallet->PowerUpAmount(type) : 0;
 }

@@ -17,6 +17,7 @@
 #include "game/content/LevelInformation.h"
 #include "game/core/BrindleBehaviour.h"
 #include "game/core/PolledWait.h"
+#include "game/storage/PowerUpType.h"
 
 class CrosswordBoxView;
 class CrosswordLetterView;
@@ -51,6 +52,12 @@ class GameBroker : public BrindleBehaviour {
   virtual void CompleteTheGame(bool isForced, bool showCompleteScreen) = 0;
   // Leaves the level without finishing it.
   virtual void ExitTheGame() = 0;
+
+  // Uses an owned power-up or pays its price through the wallet; false when the gold did not cover
+  // it (the shop has opened) or there is no wallet.
+  virtual bool CouldBuy(PowerUpType type);
+  // The wallet's owned count of the power-up (0 without a wallet).
+  virtual std::int32_t PowerUpAmount(PowerUpType type);
 
   // ---- information bag ----
   void ResetInformation() { informationBag = std::map<std::string, Entry>{}; }

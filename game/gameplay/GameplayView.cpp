@@ -56,6 +56,7 @@ void GameplayView::OnViewOpen() {
   engine::Resources::UnloadUnusedAssets();
   if (selectedWordView) selectedWordView->ToNormalPosition();
   SetActive(reportContainer, false);
+  Bootstrap::IsLevelExiting = false;
   Bootstrap::LockGameplay();
   MenuDisplayUtility::GamePlay();
   AdsService::LoadInterstitialAd();
@@ -200,9 +201,10 @@ void GameplayView::OnBackClick() {
     ToMainScreen();
     return;
   }
-  // A finished level is on its way to the level-complete popup: leaving now would sweep the board a
-  // second time and open the popup over the main screen later.
-  if (Bootstrap::IsLevelFinished) return;
+  // A finished level is on its way to the level-complete popup, and a level being left is already
+  // on its way out: leaving (again) would sweep the board a second time and open the main screen
+  // twice.
+  if (Bootstrap::IsLevelFinished || Bootstrap::IsLevelExiting) return;
   GameBroker* broker = gameBroker.Get();
   if (!levelLaidOut || !broker) {
     // Still setting up: there is no board to sweep and no game to report closed.
@@ -211,6 +213,9 @@ void GameplayView::OnBackClick() {
     return;
   }
   std::optional<LevelInformation> information = broker->LevelInformation;
+  // No word, hint or completion while the board sweeps out.
+  Bootstrap::IsLevelExiting = true;
+  Bootstrap::LockGameplay();
   broker->ExitTheGame();
   if (information) Tracking::TrackGameClosed(*information);
 }

@@ -3,12 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
 
 #include "engine/core/Task.h"
 #include "game/content/LevelServerHelper.h"
+#include "game/content/BackgroundImages.h"
+#include "game/content/SinglePlayerProgress.h"
+#include "game/content/WorldTourData.h"
+#include "game/ui/SplashView.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/RawImage.h"
 #include "game/gameplay/GameplayScene_test.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
@@ -85,7 +94,9 @@ TEST_F(GameplayViewTest, BackInEachPhase) {
   app.AdvanceTime(1);
   ASSERT_TRUE(view->IsLevelLaidOut());
   view->OnBackClick();
-  app.AdvanceTime(3);  // the board is swept out first
+  app.AdvanceTime(0.1);
+  EXPECT_TRUE(Current(view));  // the board is swept out first
+  app.AdvanceTime(3);
   EXPECT_TRUE(Current(mainView));
   EXPECT_TRUE(Contains(EventNames(), "gameClosed"));
   EXPECT_FALSE(view->trackingManager->gameObject().activeSelf());  // closing switched the managers off
@@ -105,6 +116,94 @@ TEST_F(GameplayViewTest, BackInEachPhase) {
   app.AdvanceTime(0.1);
   view->OnBackClick();
   EXPECT_TRUE(Current(mainView));
+}
+
+// While the board sweeps out after back, play is locked: a second back, a word or the last cell do
+// nothing, and the main screen comes once.
+TEST_F(GameplayViewTest, LeavingIsOneSweepWithPlayLocked) {
+  Open();
+  app.AdvanceTime(1);
+  ASSERT_TRUE(view->IsLevelLaidOut());
+  ASSERT_FALSE(Bootstrap::IsGameplayLocked);
+  const CellList cells = broker->LevelInformation->Puzzle->GetAllPositions();
+  view->OnBackClick();
+  EXPECT_TRUE(Bootstrap::IsGameplayLocked);
+  view->OnBackClick();
+  broker->SolvePositions(cells);
+  EXPECT_FALSE(Bootstrap::IsLevelFinished);
+  Bootstrap::UnlockGameplay();  // a popup or power-up ending meanwhile
+  app.AdvanceTime(0.5);
+  EXPECT_TRUE(Bootstrap::IsGameplayLocked);
+  app.AdvanceTime(3);
+  EXPECT_TRUE(Current(mainView));
+  const std::vector<std::string> events = EventNames();
+  EXPECT_EQ(std::count(events.begin(), events.end(), "gameClosed"), 1);
+  EXPECT_EQ(std::count(events.begin(), events.end(), "puzzleCompleted"), 0);
+  EXPECT_FALSE(Bootstrap::IsLevelFinished);
+
+  // The next set-up is no longer on its way out.
+  Open();
+  EXPECT_FALSE(Bootstrap::IsLevelExiting);
+}
+
+// A saved level whose cells already complete it completes during the set-up; the set-up's own unlock
+// does not free the play of the finished level.
+TEST_F(GameplayViewTest, ASavedCompleteLevelKeepsTheCompletionLock) {
+  LS::Set(SKe::Level, 3);
+  Open();
+  app.AdvanceTime(1);
+  ASSERT_TRUE(broker->LevelInformation);
+  const CellList cells = broker->LevelInformation->Puzzle->GetAllPositions();
+  navigation->ToScreen<MainView>();
+  app.AdvanceTime(1);
+  std::string saved;
+  for (const Cell& cell : cells) saved += (saved.empty() ? "" : ";") + std::to_string(cell.x) + "," + std::to_string(cell.y);
+  LS::Set(SKe::FoundPositions, saved);
+  ASSERT_EQ(SinglePlayerProgress::FoundPositions().size(), cells.size());
+
+  Open();
+  app.AdvanceTime(0.1);
+  ASSERT_TRUE(Bootstrap::IsLevelFinished);
+  for (int i = 0; i < 5; ++i) {
+    app.AdvanceTime(0.1);
+    EXPECT_TRUE(Bootstrap::IsGameplayLocked) << i;
+  }
+}
+
+// Past the built-in pictures, a level shows its location's picture once it has been fetched to the
+// device; without it the location's gradient shows; back on the menu the main-menu picture returns.
+TEST_F(GameplayViewTest, ALevelShowsItsFetchedLocationPicture) {
+  BackgroundImages::SetPersistentDataPath(app.persistentDataPath());
+  const auto location = WorldTourData::GetLocationForLevel(16);
+  ASSERT_TRUE(location);
+  ASSERT_FALSE(BackgroundImages::IsPreInstalled(location->BackgroundId));
+  engine::GameObject* canvas = engine::Scene::Current()->Find("Canvas");
+  ASSERT_TRUE(canvas);
+  engine::GameObject* picture = canvas->Find("Background/Picture");
+  ASSERT_TRUE(picture);
+  LS::Set(SKe::Level, 16);
+
+  Open();  // not fetched yet
+  app.AdvanceTime(1);
+  ASSERT_TRUE(SplashView::Shown());
+  EXPECT_EQ(SplashView::Shown()->Location, location);
+  EXPECT_FALSE(picture->activeSelf());
+  navigation->ToScreen<MainView>();
+
+  const auto file = BackgroundImages::BackgroundFile(location->BackgroundId);
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(engine::Texture::Create(9, 16)->EncodeToPNG(file.string()));
+  Open();
+  app.AdvanceTime(1);
+  ASSERT_TRUE(picture->activeSelf());
+  const std::shared_ptr<engine::Texture> shown = picture->GetComponent<engine::RawImage>()->texture();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->width(), 9);
+
+  view->OnBackClick();
+  app.AdvanceTime(3);
+  ASSERT_TRUE(Current(mainView));
+  EXPECT_NE(picture->GetComponent<engine::RawImage>()->texture(), shown);  // the main-menu picture
 }
 
 TEST_F(GameplayViewTest, PlayOnTheMainScreenOpensTheStoredLevel) {

@@ -89,6 +89,8 @@ engine::Color SinglePlayerBroker::FoundBoxColor() const {
 
 bool SinglePlayerBroker::CheckCompleted() {
   if (Bootstrap::IsLevelFinished) return true;
+  // A level being left is not completed on its way out.
+  if (Bootstrap::IsLevelExiting) return false;
   if (!LevelInformation || !LevelInformation->Puzzle || !LevelInformation->Puzzle->IsPuzzleCompleted()) return false;
   CompleteTheGame(false, true);
   return true;

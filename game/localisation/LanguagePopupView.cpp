@@ -21,7 +21,7 @@ namespace {
 // CH, JPH, JPK and TR have no picker entry: bits 3, 16, 17 and 29 of the mask, tested below 30.
 constexpr std::uint32_t kExcludedMask = (1u << 3) | (1u << 16) | (1u << 17) | (1u << 29);
 
-bool FirstLanguageSelected() { return LS::HasMilestoneReached(Milestone::FirstLanguageSelected); }
+bool FirstLanguageSelected() { return LSh::IsLanguageChosen(); }
 
 std::string NativeName(::Language language) {
   try {

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <flatbuffers/flexbuffers.h>
-
 #include "engine/core/ProcessState.h"
 #include "engine/core/Resources.h"
 #include "game/localisation/CultureReference.h"
+#include "game/localisation/StringsDocument.h"
 #include "game/core/AS.h"
 #include "game/storage/LSh.h"
 
@@ -22,23 +21,10 @@ std::vector<ILocalisationChangedListener*> listeners_;
 });
 
 // A document is checked once when loaded, so lookups can read it in place without re-checking.
-void Verify(const std::vector<std::uint8_t>& bytes, Language lang) {
-  if (bytes.empty() || !flexbuffers::VerifyBuffer(bytes.data(), bytes.size()))
-    throw std::runtime_error("the strings of " + std::string(EnumName(lang)) + " are not a valid document");
-  if (!flexbuffers::GetRoot(bytes).IsVector())
-    throw std::runtime_error("the strings of " + std::string(EnumName(lang)) + " are not a vector");
-}
+void Verify(const std::vector<std::uint8_t>& bytes, Language lang) { StringsDocument::Verify(bytes, EnumName(lang)); }
 
 std::string Read(const std::vector<std::uint8_t>& bytes, TextNames name) {
-  const auto root = flexbuffers::GetRoot(bytes);
-  if (!root.IsVector()) throw std::runtime_error("the strings document is not a vector");
-  const auto vector = root.AsVector();
-  const auto index = static_cast<std::int64_t>(name);
-  if (index < 0 || index >= static_cast<std::int64_t>(vector.size()))
-    throw std::runtime_error("the strings document has no text " + std::to_string(index));
-  const auto element = vector[static_cast<std::size_t>(index)];
-  if (!element.IsString()) throw std::runtime_error("text " + std::to_string(index) + " is not a string");
-  return element.AsString().str();
+  return StringsDocument::Text(bytes, static_cast<std::int64_t>(name));
 }
 
 }  // namespace

@@ -6,9 +6,13 @@
 #include "game/content/LevelServer.h"
 #include "game/core/Worker.h"
 #include "game/economy/ShopService.h"
-#include "game/economy/Wallet.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/ui/InGameProgressService.h"
+#include "game/ui/MenuDisplayUtility.h"
+#include "game/content/AvatarImageService.h"
+#include "game/content/BackgroundImageService.h"
+#include "game/content/MainMenuBackgroundImagesService.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/scene/GameLoaderBuilder.h"
 #include "game/scene/GameplaySceneBuilder.h"
@@ -37,12 +41,24 @@ GameLoader* GameSceneBuilder::Build() {
   Service<Worker>("Worker", services);
   Service<ABTestService>("ABTestService", services);
   Service<ShopService>("ShopService", services);
-  Service<Wallet>("Wallet", services);
   Service<AuthenticationService>("AuthenticationService", services);
   Service<ServerTimeService>("ServerTimeService", services);
   Service<BrillianceScoreService>("BrillianceScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
+  // What a language change redraws on the menu, in the service's order (the settings popup and the
+  // notification carousel are not in this scene; the gameplay scene wires the brilliance widget).
+  LanguageChangeService::MenuRedraw& redraw = LanguageChangeService::Redraw();
+  redraw.levelName = [] { MenuDisplayUtility::SetLevelName(); };
+  redraw.challengeWidget = [] { MenuDisplayUtility::SetChallenges(); };
+  redraw.progressPath = [] {
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
+  };
+  // The picture services: the location pictures are fetched ahead of need, the main-menu and avatar
+  // pictures served from the built-in ones.
+  Service<BackgroundImageService>("BackgroundImageService", services);
+  Service<MainMenuBackgroundImagesService>("MainMenuBackgroundImagesService", services);
+  Service<AvatarImageService>("AvatarImageService", services);
 
   // The loading screen lies over the background picture and under the navigator's roots.
   GameLoader* loader = GameLoaderBuilder::Build(*game.canvas, *services, {}, nullptr);

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/AdMediation.h"
+#include "game/content/AvatarImageService.h"
+#include "game/content/BackgroundImageService.h"
+#include "game/content/MainMenuBackgroundImagesService.h"
+#include "game/localisation/TextLocalisation.h"
+#include "game/ui/MenuDisplayUtility.h"
 #include "game/core/UINavigation.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/setup/AC.h"
 #include "game/core/AS.h"
 #include "game/setup/StartupFixture_test.h"
 #include "game/storage/LS.h"
+#include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
 
 namespace {
@@ -31,6 +37,26 @@ TEST_F(GameScene, ALaterStartLoadsTheGame) {
   ASSERT_TRUE(UINavigation::Instance()->CurrentScreen());
   EXPECT_EQ(UINavigation::Instance()->CurrentScreen()->ViewId(), "MainView");
   for (const auto& line : app.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+// A language change on the main screen redraws the chrome's level name for the new language's level,
+// and the picture services are part of the scene.
+TEST_F(GameScene, ALanguageChangeRedrawsTheMainScreen) {
+  LS::Milestone(Milestone::FirstLanguageSelected);
+  LS::Set(SKe::Language, Language::EN);
+  LS::Set(SKe::Level.KeyByLanguage(Language::EN), 5);
+  LS::Set(SKe::Level.KeyByLanguage(Language::DE), 9);
+  GameSceneBuilder::Build();
+  ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }, 1200));
+  app.AdvanceTime(1);
+  EXPECT_TRUE(engine::FindObjectOfType<BackgroundImageService>());
+  EXPECT_TRUE(engine::FindObjectOfType<MainMenuBackgroundImagesService>());
+  EXPECT_TRUE(engine::FindObjectOfType<AvatarImageService>());
+  MenuDisplayUtility* chrome = MenuDisplayUtility::FindInstance();
+  ASSERT_TRUE(chrome && chrome->levelNameText3);
+  ASSERT_EQ(chrome->levelNameText3->text(), TextLocalisation::Text(TextNames::LevelText, Language::EN, true) + " 5");
+  LSh::SetLanguage(Language::DE);  // as the language popup changes it
+  EXPECT_EQ(chrome->levelNameText3->text(), TextLocalisation::Text(TextNames::LevelText, Language::DE, true) + " 9");
 }
 
 }  // namespace

@@ -3,48 +3,52 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Resources.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shape.h"
 #include "game/content/AllWordsService.h"
-#include "game/content/WorldTourData.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
+#include "game/scene/ads/AdsServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
 #include "game/scene/ui/MainViewBuilder.h"
 #include "game/scene/ui/MenuChromeBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
+#include "game/localisation/LanguageChangeService.h"
+#include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/SunAnimationView.h"
+#include "game/ui/MenuDisplayUtility.h"
+#include "game/ui/SplashView.h"
 
 using engine::Color;
 using engine::GameObject;
 
 namespace {
 
-// The current location's picture under a soft shade; a gradient when it was not built.
+// The background layer: the location's gradient (a soft blue one until a location's is shown), its
+// picture over it under a soft shade once the picture is on the device. The game opens on the main
+// menu, so the layer starts on the main-menu picture; SplashView switches it afterwards.
 void Background(GameObject* canvas) {
   GameObject* background = SceneShapes::Stretched("Background", canvas);
   background->SetSiblingIndex(0);
-  std::shared_ptr<engine::Texture> picture;
-  if (auto location = WorldTourData::Current()) {
-    const std::string path = "Backgrounds/" + std::to_string(location->BackgroundId);
-    if (engine::Resources::Exists(path)) picture = engine::Resources::LoadTexture(path);
-  }
-  if (!picture) {
-    auto* gradient = background->AddComponent<engine::Shape>();
-    gradient->SetGradient(Color::FromRgb(0x1D4E89), Color::FromRgb(0x5FA8D3), 90.f);
-    gradient->SetRaycastTarget(false);
-    return;
-  }
-  auto* image = background->AddComponent<engine::RawImage>();
-  image->SetTexture(picture);
-  image->SetRaycastTarget(false);
-  auto* shade = SceneShapes::Stretched("Shade", background)->AddComponent<engine::Shape>();
+  auto* fallback = background->AddComponent<engine::Shape>();
+  fallback->SetGradient(Color::FromRgb(0x1D4E89), Color::FromRgb(0x5FA8D3), 90.f);
+  fallback->SetRaycastTarget(false);
+  GameObject* gradientObject = SceneShapes::Stretched("Gradient", background);
+  auto* gradient = gradientObject->AddComponent<engine::RawImage>();
+  gradient->SetRaycastTarget(false);
+  gradientObject->SetActive(false);  // until a location's gradient is shown
+  GameObject* pictureObject = SceneShapes::Stretched("Picture", background);
+  pictureObject->SetActive(false);  // until a picture is shown
+  auto* picture = pictureObject->AddComponent<engine::RawImage>();
+  picture->SetRaycastTarget(false);
+  auto* shade = SceneShapes::Stretched("Shade", pictureObject)->AddComponent<engine::Shape>();
   shade->SetGradient(Color::FromRgb(0x0B1E33).WithAlpha(0.55f), Color::FromRgb(0x0B1E33).WithAlpha(0.1f), 90.f);
   shade->SetRaycastTarget(false);
+  SplashView::SetLayer(picture, gradient);
+  SplashView::SwitchToMain();
 }
 
 }  // namespace
@@ -58,6 +62,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.broker = GameObject::Create("SinglePlayerBroker", services)->AddComponent<SinglePlayerBroker>();
   // The word list the judge asks; it loads once the game has loaded.
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
+  AdsServiceBuilder::Build(services);
 
   built.canvas = NavigationSceneBuilder::BuildCanvas();
   const NavigationSceneBuilder::Built roots = NavigationSceneBuilder::Build(*built.canvas);
@@ -75,6 +80,11 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {570, 1800});
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
   chrome.display->brilliance = sun;
+  LanguageChangeService::Redraw().brilliance = [] { MenuDisplayUtility::UpdateBrilliance(); };
+  // The wallet shows the balance on the chrome's gold counter and flies its gems into its coin.
+  Wallet* wallet = WalletBuilder::Build(*services, *built.canvas);
+  wallet->coinAmountText = chrome.coinAmountText;
+  wallet->CoinIconTransform = chrome.coinIcon;
   built.navigation = roots.navigation;
   built.roots = roots;
   built.navigation->Initialize(roots.Roots());

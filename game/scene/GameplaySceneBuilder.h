@@ -1,8 +1,9 @@
 #pragma once
 // Scene data of the game's screens as far as they exist: the services (the bootstrap, the sound
-// service tagged "AudioManager", the single-play broker), the navigator's canvas over the current
-// location's picture, the main screen, the gameplay screen, the menu chrome over them and the
-// level-complete popup, registered with the navigator.
+// service tagged "AudioManager", the single-play broker, the wallet, the ad service with its
+// executors), the navigator's canvas over the current location's picture, the main screen, the
+// gameplay screen, the menu chrome over them and the level-complete popup, registered with the
+// navigator.
 // Nothing is opened: the caller goes to its first screen.
 #include "game/scene/NavigationSceneBuilder.h"
 #include "engine/scene/GameObject.h"

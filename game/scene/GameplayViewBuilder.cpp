@@ -20,6 +20,7 @@
 #include "game/scene/CrosswordViewBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/scene/SelectedWordViewBuilder.h"
+#include "game/scene/gameplay/PowerUpButtonsBuilder.h"
 #include "game/tracking/TrackingManager.h"
 
 using engine::Color;
@@ -39,15 +40,6 @@ T* ManagerObject(const char* name, GameObject* parent) {
   GameObject* object = GameObject::Create(name, parent);
   object->SetActive(false);
   return object->AddComponent<T>();
-}
-
-GameObject* RoundButton(const char* name, GameObject* parent, Vector2 offset, const char* icon) {
-  GameObject* object = Box(name, parent, kBottom, offset, Vector2{150, 150});
-  engine::Graphic* face = SceneShapes::Picture(object, "UI/Sprites/ButtonRound", Color::white, true);
-  object->AddComponent<engine::Button>()->SetTargetGraphic(face);
-  GameObject* glyph = Box("Icon", object, kCentre, Vector2{}, Vector2{88, 88});
-  SceneShapes::Picture(glyph, icon, Color::white, true)->SetRaycastTarget(false);
-  return object;
 }
 
 GameObject* LetterTemplate(GameObject* wheel) {
@@ -125,8 +117,10 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   wheel->wheelLetterTemplate = LetterTemplate(wheelObject);
   view->wheelView = wheel;
 
-  GameObject* shuffle = RoundButton("Shuffle", safeArea, Vector2{-430, 150}, "UI/Icons/Shuffle");
-  GameObject* hint = RoundButton("Hint", safeArea, Vector2{430, 150}, "UI/Icons/Hint");
+  const PowerUpButtonsBuilder::Built powerUps =
+      PowerUpButtonsBuilder::Build(safeArea, Vector2{-430, kActionButtonsY}, Vector2{430, kActionButtonsY});
+  GameObject* shuffle = &powerUps.shuffle->gameObject();
+  GameObject* hint = &powerUps.hint->gameObject();
 
   const CrosswordViewBuilder::Managers boardManagers = CrosswordViewBuilder::BuildManagers(
       safeArea, crossword, preview, &plate->transform(), dynamic_cast<engine::Shape*>(plateImage));
@@ -136,7 +130,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
     boardManagers.drawer->shuffleButton = &shuffle->transform();
     boardManagers.drawer->hintButton = &hint->transform();
     // Where the action buttons slide in to: this x on the left, its mirror on the right.
-    boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, 150}, Vector2{10, 10})->transform();
+    boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, kActionButtonsY}, Vector2{10, 10})->transform();
   }
 
   // The first-level tutorial's guide line.
@@ -157,7 +151,10 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   auto* wheelManager = ManagerObject<WheelManager>("WheelManager", safeArea);
   wheelManager->wheelView = wheel;
   view->wheelManager = wheelManager;
-  view->gameplayActionsManager = ManagerObject<GameplayActionsManager>("GameplayActionsManager", safeArea);
+  auto* actions = ManagerObject<GameplayActionsManager>("GameplayActionsManager", safeArea);
+  actions->shuffle = powerUps.shuffle;
+  actions->hint = powerUps.hint;
+  view->gameplayActionsManager = actions;
   view->trackingManager = ManagerObject<TrackingManager>("TrackingManager", safeArea);
   view->incenseManager = ManagerObject<IncenseManager>("IncenseManager", safeArea);
   root->SetActive(true);

@@ -10,7 +10,9 @@ class GameplayViewBuilder {
  public:
   // Wheel geometry in canvas units: the centre above the canvas's bottom edge, the letters' circle
   // and the drag circle.
-  static constexpr float kWheelCentreY = 470.f;
+  // The wheel and the action buttons stay clear of the bottom banner (150 units tall).
+  static constexpr float kWheelCentreY = 510.f;
+  static constexpr float kActionButtonsY = 245.f;
   static constexpr float kWheelRadius = 245.f;
   static constexpr float kDragRadius = 360.f;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/core/PopupView.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/TestPopupBuilder.h"
+#include "game/scene/TestScreenBase.h"
 #include "game/scene/TestScreenBuilder.h"
 #include "game/scene/TestViewJournal.h"
 
@@ -57,6 +59,16 @@ class PopupB : public JournalPopup<PopupB> {
 class PopupC : public JournalPopup<PopupC> {
  public:
   static constexpr std::string_view ViewName = "PopupC";
+};
+
+// A screen whose opening fails.
+class BrokenScreen : public TestScreenBase<BrokenScreen> {
+ public:
+  static constexpr std::string_view ViewName = "BrokenScreen";
+  void OnViewOpen() override {
+    TestScreenBase::OnViewOpen();
+    throw std::runtime_error("the screen cannot open");
+  }
 };
 
 struct NeverRegistered {
@@ -293,6 +305,28 @@ TEST(UINavigationTest, ScreenSwitchClosesTheOldScreenThenOpensTheNewOneVisibleAt
   EXPECT_TRUE(first.CG().blocksRaycasts());
   EXPECT_FALSE(second.CG().blocksRaycasts());
   EXPECT_FALSE(scene.nav.IsGamePlay());
+}
+
+// A screen switch whose new screen fails to open is carried through: the old screen is closed and
+// hidden, the new one is current, the failure is reported, and the next switch closes it as usual.
+TEST(UINavigationTest, AScreenThatFailsToOpenStillBecomesCurrent) {
+  NavigationScene scene([](NavigationScene& s) {
+    GameObject* object = GameObject::Create("BrokenScreen", &s.built.screensContainer->gameObject());
+    object->AddComponent<GameScreen>();
+    object->AddComponent<BrokenScreen>();
+  });
+  GameScreen& first = *scene.screens.first->GetComponent<GameScreen>();
+  EXPECT_NO_THROW(scene.nav.ToScreen<BrokenScreen>());
+  EXPECT_EQ(TestViewJournal::Entries(), (Journal{"TestScreenView.OnViewClose", "BrokenScreen.OnViewOpen"}));
+  ASSERT_NE(scene.nav.CurrentScreen(), nullptr);
+  EXPECT_EQ(scene.nav.CurrentScreen()->ViewId(), "BrokenScreen");
+  EXPECT_TRUE(scene.app.log().Contains("the screen cannot open"));
+  scene.app.AdvanceTime(1.0);
+  EXPECT_FALSE(first.CG().blocksRaycasts());
+
+  scene.nav.ToScreen<TestScreenView>();
+  EXPECT_EQ(TestViewJournal::Entries().back(), "TestScreenView.OnViewOpen");
+  EXPECT_EQ(scene.nav.CurrentScreen(), scene.screens.first);
 }
 
 TEST(UINavigationTest, TapOnTheAreaOfAFadedOutScreenReachesTheScreenBeneath) {

@@ -23,7 +23,8 @@ engine::DateTime ServerTimeService::ServerTime() {
 
 PolledWait ServerTimeService::WaitForServerTime() {
   engine::Ref<ServerTimeService> self(this);
-  return PolledWait([self] { return self && self->IsSynchronised(); }, 0);
+  auto synchronised = [self] { return self && self->IsSynchronised(); };  // named: see engine/scene/Waits.h
+  return PolledWait(synchronised, 0);
 }
 
 engine::Task<void> ServerTimeService::Refresh() {

@@ -46,9 +46,9 @@ class SunAnimationViewTest : public ::testing::Test {
 
 TEST_F(SunAnimationViewTest, CollectingCountsTheStoredPointsUpOnTheSun) {
   SunAnimationView* view = BuildSun();
-  StoreTotal(120);
+  StoreTotal(127);  // the level-complete panel stored the level's 7 points with its advance
   MenuDisplayUtility::CollectBrilliance(7);
-  // Stored at once; a sun was made for the collection.
+  // Nothing more is stored; a sun was made for the collection.
   EXPECT_EQ(BrillianceScoreService::Current(), 127);
   ASSERT_TRUE(view->sun);
 
@@ -68,7 +68,9 @@ TEST_F(SunAnimationViewTest, CollectingCountsTheStoredPointsUpOnTheSun) {
   EXPECT_EQ(BrillianceScoreService::Current(), 127) << "the sun stores nothing";
 }
 
-TEST_F(SunAnimationViewTest, ThePointsAreStoredWithoutASunAndWhenTheEffectFails) {
+// The points are stored by the level-complete panel: the collection pays nothing, with or without a
+// sun, and a failing effect is reported.
+TEST_F(SunAnimationViewTest, TheCollectionPaysNothingWithoutASunOrWhenTheEffectFails) {
   struct Case {
     const char* name;
     bool sunView;
@@ -79,7 +81,7 @@ TEST_F(SunAnimationViewTest, ThePointsAreStoredWithoutASunAndWhenTheEffectFails)
     SCOPED_TRACE(c.name);
     SunAnimationView* view = c.sunView ? BuildSun() : nullptr;
     if (view && !c.sunTemplate) view->sunTemplate = {};
-    StoreTotal(40);
+    StoreTotal(46);
     app.log().Clear();
     MenuDisplayUtility::CollectBrilliance(6);
     EXPECT_EQ(BrillianceScoreService::Current(), 46);
@@ -104,6 +106,12 @@ TEST_F(SunAnimationViewTest, ShowMakesOneSunWithTheTotalAndHideTakesItAway) {
   // The entrance settles at 0.9.
   app.AdvanceTime(1.2);
   EXPECT_NEAR(first->transform().localScale().x, 0.9f, 1e-4f);
+
+  // A language change refills the caption.
+  TextLocalisation::SetLanguage(Language::DE);
+  MenuDisplayUtility::UpdateBrilliance();
+  EXPECT_EQ(view->sun->text->text(), TextLocalisation::Text(TextNames::ingame210) + "\n33");
+  EXPECT_EQ(view->sun->text->text().substr(0, 5), "Glanz");
 
   view->Hide();
   EXPECT_FALSE(view->Current);

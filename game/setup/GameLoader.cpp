@@ -29,6 +29,7 @@
 #include "game/setup/SelectLevelset.h"
 #include "game/setup/UserConsentTask.h"
 #include "game/storage/LS.h"
+#include "game/storage/LSh.h"
 #include "game/tracking/AppleTrackService.h"
 #include "game/ui/MainView.h"
 #include "game/ui/MenuActionUtility.h"
@@ -54,7 +55,22 @@ void GameLoader::Start() {
   StartRoutine(Load());
 }
 
-void GameLoader::Restart() { StartRoutine(Load()); }
+void GameLoader::Restart() {
+  // Routines run only on an active object: an inactive loader takes the load up when it is enabled.
+  if (!gameObject().activeInHierarchy()) {
+    engine::Log::Warning("GameLoader: inactive at the restart; the load starts when it is enabled");
+    restartPending = true;
+    return;
+  }
+  StartRoutine(Load());
+}
+
+void GameLoader::OnEnable() {
+  BrindleSingleton::OnEnable();
+  if (!restartPending) return;
+  restartPending = false;
+  StartRoutine(Load());
+}
 
 void GameLoader::UpdateProgress(std::int32_t value) {
   auto* group = progressAlpha.Get();
@@ -118,7 +134,7 @@ engine::Routine GameLoader::Load() {
     engine::Log::Warning("GameLoader: no UINavigation in the scene");
   }
 
-  if (!LS::HasMilestoneReached(Milestone::FirstLanguageSelected)) {
+  if (!LSh::IsLanguageChosen()) {
     isFirstOpen = true;
     co_await engine::WaitForSeconds(LanguagePopupDelay);
     if (navigation = UINavigation::Instance(); navigation) {
@@ -140,9 +156,23 @@ engine::Routine GameLoader::Load() {
     UpdateProgress(weight);
   }
 
-  TextLocalisation::SetLanguage(AS::Language);
-  if (auto* tests = ABTestService::Instance()) tests->StartTests();
-  if (auto* shop = ShopService::Instance()) shop->Initialize();
+  // Each of the last steps is on its own: a throw (a damaged stored language, a broken test sheet)
+  // is reported and the load goes on with the step's default, so the splash never stays up.
+  try {
+    TextLocalisation::SetLanguage(AS::Language);
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameLoader: setting the text language failed");
+  }
+  try {
+    if (auto* tests = ABTestService::Instance()) tests->StartTests();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameLoader: starting the A/B tests failed");
+  }
+  try {
+    if (auto* shop = ShopService::Instance()) shop->Initialize();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameLoader: initialising the shop failed");
+  }
   co_await engine::NextFrame();
   AS::HasGameLoaded = true;
   co_await engine::WaitForSeconds(LoadedDelay);

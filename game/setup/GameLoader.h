@@ -55,6 +55,7 @@ class GameLoader : public BrindleSingleton<GameLoader> {
 
  protected:
   void Start() override;
+  void OnEnable() override;
   void VisitRefs(engine::RefVisitor& v) override {
     BrindleSingleton::VisitRefs(v);
     v(progress, progressAlpha, popupsContainer, screensContainer, popupsContainer2, gameViewsContainer, luckyWheelButton);
@@ -67,4 +68,7 @@ class GameLoader : public BrindleSingleton<GameLoader> {
   static engine::Routine RunTaskRoutine(std::shared_ptr<IGameTaskAsync> task);
   static void LogFault(const IGameTaskAsync& task, const engine::Task<GameTaskResult>& run);
   void OfferLuckyWheel();
+
+  // A restart asked for while the loader was inactive; the load starts when it is enabled.
+  bool restartPending = false;
 };

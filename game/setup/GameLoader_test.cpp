@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/PreferenceStore.h"
 #include "engine/core/TimeSource.h"
 #include "game/core/UINavigation.h"
 #include "game/economy/LuckyWheelPopupView.h"
@@ -31,7 +32,7 @@ struct Started {
   double at;  // seconds of manual time
 };
 
-enum class Behaviour { Completes, Throws, Faults, RoutineThrows, NeverEnds };
+enum class Behaviour { Completes, Throws, Faults, RoutineThrows, NeverEnds, DamagesLanguage };
 
 class FakeTask : public GameTask {
  public:
@@ -47,6 +48,9 @@ class FakeTask : public GameTask {
       case Behaviour::Faults:
         return engine::Task<GameTaskResult>::FromException(std::make_exception_ptr(std::runtime_error("fault")));
       case Behaviour::NeverEnds: return pending.GetTask();
+      case Behaviour::DamagesLanguage:
+        AS::Language = static_cast<Language>(200);  // as a damaged stored language reads
+        return engine::Task<GameTaskResult>::FromResult(GameTaskResult::Success);
       default: return engine::Task<GameTaskResult>::FromResult(GameTaskResult::Success);
     }
   }
@@ -156,6 +160,24 @@ TEST_F(GameLoaderTest, FirstRunAsksForTheLanguageThenStartsTheFirstLevel) {
   EXPECT_FALSE(app.log().Contains("Lucky wheel offered"));
 }
 
+TEST_F(GameLoaderTest, AStoredLanguageOutsideTheTableOpensThePicker) {
+  LaterStart();
+  engine::Preferences().SetInt(SKe::Language.Key(), 99);
+  Build({{"Backend", 15}, {"State", 100}});
+  app.AdvanceTime(0.5);
+  auto* popup = UINavigation::Instance()->GetPopup<LanguagePopupView>();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(UINavigation::Instance()->CurrentPopup(), popup);
+  EXPECT_FALSE(popup->closeButton->gameObject().activeSelf());  // a choice is needed
+  EXPECT_EQ(LSh::Language(), Language::EN);
+  popup->ToggleLanguage(Language::DE);
+  popup->OnConfirmClick();
+  ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }));
+  EXPECT_EQ(LSh::Language(), Language::DE);
+  EXPECT_TRUE(LSh::IsLanguageChosen());
+  EXPECT_TRUE(app.log().Contains(engine::LogLevel::Warning, "the stored language is damaged"));
+}
+
 TEST_F(GameLoaderTest, ASlowOrFailingTaskDoesNotHoldTheStartUp) {
   LaterStart();
   Build({{"Backend", 15}, {"Slow", 20, Behaviour::NeverEnds, 3}, {"Throws", 30, Behaviour::Throws},
@@ -169,6 +191,35 @@ TEST_F(GameLoaderTest, ASlowOrFailingTaskDoesNotHoldTheStartUp) {
   for (const char* line : {"Start-up task Throws failed", "Start-up task Faults failed", "Start-up routine of RoutineThrows failed"})
     EXPECT_TRUE(app.log().Contains(line)) << line;
   EXPECT_FALSE(app.log().Contains("Start-up task Slow failed"));
+}
+
+// The text language, the A/B tests and the shop come after the tasks: a throw in one of them is
+// reported and the start-up still ends on the main screen.
+TEST_F(GameLoaderTest, AFailingLastStepDoesNotHoldTheSplash) {
+  LaterStart();
+  Build({{"Backend", 15}, {"State", 100, Behaviour::DamagesLanguage}});
+  ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }, 400));
+  EXPECT_TRUE(app.log().Contains("GameLoader: setting the text language failed"));
+  app.AdvanceTime(1.0);
+  EXPECT_EQ(Current(), "MainView");
+}
+
+// The language popup closing while the loader is inactive (no routine can start on it) does not lose
+// the restart: the load goes on once the loader is enabled again.
+TEST_F(GameLoaderTest, ARestartWhileInactiveRunsWhenEnabled) {
+  GameLoader* loader = Build({{"Backend", 15}, {"SignIn", 30}});
+  app.AdvanceTime(0.5);
+  auto* popup = UINavigation::Instance()->GetPopup<LanguagePopupView>();
+  ASSERT_TRUE(popup);
+  loader->gameObject().SetActive(false);
+  popup->ToggleLanguage(Language::EN);
+  popup->OnConfirmClick();
+  app.AdvanceTime(2);
+  EXPECT_FALSE(AS::HasGameLoaded);
+  EXPECT_FALSE(app.log().Contains("A routine cannot start"));
+  loader->gameObject().SetActive(true);
+  ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Backend", "Backend", "Backend", "SignIn"}));
 }
 
 // The lucky wheel is offered 0.5 s after the main screen, only if it is still current with no popup.

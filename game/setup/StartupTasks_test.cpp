@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -116,9 +118,11 @@ TEST_F(StartupTasks, AdsGetTheConsentThePlayerGave) {
     EXPECT_TRUE(InitializeAds().Run().IsCompletedSuccessfully());
     ASSERT_TRUE(AdMediation::Configuration());
     EXPECT_EQ(AdMediation::Configuration()->userConsent, c.consent);
+    ASSERT_TRUE(services->AdsSandbox().Configuration());  // the ad network itself was started with it
+    EXPECT_EQ(services->AdsSandbox().Configuration()->userConsent, std::string(c.consent) == "1");
     EXPECT_EQ(AdMediation::Configuration()->interstitialAndroid, services->Settings().ads.interstitialAndroid);
     EXPECT_EQ(AdsTracker::AdCount, 3.0f);
-    EXPECT_EQ(AdsTracker::FBNonFlushedRevenue, 0.25f);
+    EXPECT_EQ(AdsTracker::FacebookNotFlushedRevenue, 0.25f);
   }
 }
 

@@ -36,10 +36,11 @@ engine::Routine UserConsentTask::RunRoutine() {
   LS::Milestone(Milestone::TermsAndConditionsAccepted);
   // The answer normally comes within a few frames; a service that never answers must not keep the
   // player on the loading screen for good.
-  // A named wait: a temporary holding captures inside a co_await expression is destroyed twice by
-  // this compiler.
+  // A named condition and wait: a lambda owning captures inside a co_await expression is destroyed
+  // twice by this compiler (see engine/scene/Waits.h).
   auto flag = shouldContinue;
-  PolledWait answered([flag] { return *flag; }, ConsentWaitSeconds);
+  auto isAnswered = [flag] { return *flag; };
+  PolledWait answered(isAnswered, ConsentWaitSeconds);
   co_await answered;
   if (!*flag) engine::Log::Warning("No consent answer within {} s; the start-up goes on", ConsentWaitSeconds);
 }

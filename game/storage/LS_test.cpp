@@ -134,6 +134,31 @@ TEST_F(LSTest, ActiveChallengeIsSharedAndClearedByTheReset) {
   EXPECT_EQ(LSh::ActiveChallenge, nullptr);
 }
 
+TEST_F(LSTest, DamagedLevelAndLanguageReadAsTheFirstLevelAndNoChoice) {
+  const struct {
+    std::int32_t stored;
+    int level;
+  } levels[] = {{42, 42}, {1, 1}, {0, 1}, {-5, 1}, {-2147483647 - 1, 1}, {2147483647, 2147483647}};
+  for (const auto& c : levels) {
+    LS::Set(SKe::Level, c.stored);
+    EXPECT_EQ(LSh::CurrentLevel(), c.level) << c.stored;
+  }
+
+  EXPECT_FALSE(LSh::IsLanguageChosen());  // never picked
+  LS::Milestone(Milestone::FirstLanguageSelected);
+  EXPECT_TRUE(LSh::IsLanguageChosen());  // picked before the language was stored: the default
+  const struct {
+    std::int32_t stored;
+    bool chosen;
+  } languages[] = {{7, true}, {0, true}, {30, true}, {31, false}, {99, false}, {-1, false}, {255, false}};
+  for (const auto& c : languages) {
+    Store().SetInt(SKe::Language.Key(), c.stored);
+    EXPECT_EQ(LSh::IsLanguageChosen(), c.chosen) << c.stored;
+  }
+  Store().SetString(SKe::Language.Key(), "EN");
+  EXPECT_FALSE(LSh::IsLanguageChosen());
+}
+
 TEST(LSRestart, StoredValuesSurviveARestartOfTheStore) {
   engine::testing::HeadlessApp app;
   const auto file = app.persistentDataPath() / "preferences.db";

@@ -45,7 +45,19 @@ std::string AccountId() {
 }
 }  // namespace
 
-int LSh::CurrentLevel() { return LS::Get(SKe::Level); }
+// A stored level below 1 is damaged data (no level 0 or -5 exists): it reads as the first level.
+int LSh::CurrentLevel() { return std::max(1, LS::Get(SKe::Level)); }
+
+bool LSh::IsLanguageChosen() {
+  if (!LS::HasMilestoneReached(Milestone::FirstLanguageSelected)) return false;
+  // A stored number outside the language table is no choice: the picker asks again.
+  const std::string key = SKe::Language.Key();
+  if (!engine::Preferences().HasKey(key)) return true;
+  constexpr std::int32_t kNotANumber = -1;
+  if (LanguageFromValue(LocalStorageManager::GetInt(key, kNotANumber))) return true;
+  engine::Log::Warning("the stored language is damaged; the language picker opens");
+  return false;
+}
 ::Language LSh::Language() { return LS::Get(SKe::Language); }
 int LSh::CurrentGoldAmount() { return LS::Get(SKe::GoldAmount); }
 std::string LSh::UserName() { return LS::Get(SKe::UserName); }

@@ -19,6 +19,9 @@ class LSh {
 
   static int CurrentLevel();  // the running language's level, 1 when never played
   static ::Language Language();
+  // Whether the player has picked a language that the store still holds (a damaged stored language
+  // counts as none, so the picker opens again).
+  static bool IsLanguageChosen();
   static int CurrentGoldAmount();
   static std::string UserName();
   static bool HasAds();

@@ -176,6 +176,10 @@ std::string LocalStorageManager::GetString(const std::string& key, const std::st
   return text ? *text : defaultValue;  // a stored empty text stays empty
 }
 
+void LocalStorageManager::ReportDamaged(const std::string& key, std::int64_t stored) {
+  engine::Log::Warning("stored value \"{}\" is damaged ({} is no member); the default answers", key, stored);
+}
+
 // ---- daily helpers ----
 
 void LocalStorageManager::DropLapsedDaily(const std::string& key) {

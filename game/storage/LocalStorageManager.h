@@ -19,11 +19,13 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/SafeJson.h"
 #include "game/storage/Score.h"
 #include "game/storage/ChangeTrack.h"
 #include "game/storage/StorageRawKeys.h"
@@ -61,7 +63,7 @@ class LocalStorageManager {
   static std::string GetString(const std::string& key, const std::string& defaultValue);
   template <class T>
   static T GetFloating(const std::string& key, T defaultValue);
-  // The stored number as a T, with no check that T has a member of that value.
+  // The stored number as a T; a number without a member is damaged: logged, and the default answers.
   template <class T>
   static T GetEnum(const std::string& key, T defaultValue);
   // A JSON null reads as an empty optional, not as the default.
@@ -103,6 +105,7 @@ class LocalStorageManager {
   static std::optional<std::string> ReadText(const std::string& key);
   static std::optional<float> ReadFloat(const std::string& key);
   static bool HasKey(const std::string& key);
+  static void ReportDamaged(const std::string& key, std::int64_t stored);
   static void DeleteKey(const std::string& key);
   static void SaveStore();
   static float NarrowToFloat(long double value);
@@ -177,7 +180,18 @@ T LocalStorageManager::GetFloating(const std::string& key, T defaultValue) {
 
 template <class T>
 T LocalStorageManager::GetEnum(const std::string& key, T defaultValue) {
-  return static_cast<T>(GetInt(key, static_cast<std::int32_t>(defaultValue)));
+  using Underlying = std::underlying_type_t<T>;
+  const std::int32_t stored = GetInt(key, static_cast<std::int32_t>(defaultValue));
+  bool known = std::in_range<Underlying>(stored);
+  // Every stored enumeration names its members (EnumName answers "" for a value without one).
+  if constexpr (requires(T value) { EnumName(value); }) {
+    known = known && !EnumName(static_cast<T>(stored)).empty();
+  }
+  if (!known) {
+    ReportDamaged(key, stored);
+    return defaultValue;
+  }
+  return static_cast<T>(stored);
 }
 
 template <class T>
@@ -185,7 +199,7 @@ T LocalStorageManager::GetObject(const std::string& key, const T& defaultValue) 
   const std::optional<std::string> text = ReadText(key);
   if (!text || text->empty()) return defaultValue;
   try {
-    const auto json = nlohmann::ordered_json::parse(*text);
+    const auto json = engine::SafeJson::Parse<nlohmann::ordered_json>(*text);
     if constexpr (IsStdOptional<T>::value) {
       if (json.is_null()) return T{};
       return T{json.template get<typename T::value_type>()};

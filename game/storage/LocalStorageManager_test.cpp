@@ -6,8 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "game/storage/LevelsetStatus.h"
+#include "engine/core/Log.h"
 #include "game/core/Language.h"
+#include "game/storage/Countries.h"
+#include "game/storage/LevelsetStatus.h"
 #include "game/storage/StorageTestFixture.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST_F(LocalStorageManagerTest, MissingAndDamagedValuesReadAsTheDefault) {
   EXPECT_TRUE(LSM::Get("missing", true));
   EXPECT_EQ(LSM::Get("text", std::int32_t{4}), 4);
   EXPECT_EQ(LSM::Get("float", std::int32_t{4}), 4);
-  EXPECT_EQ(LSM::Get("int99", LevelsetStatus::NotAsked), static_cast<LevelsetStatus>(99));  // no member check
+  EXPECT_EQ(LSM::Get("int99", LevelsetStatus::NotAsked), LevelsetStatus::NotAsked);  // no member: damaged
   EXPECT_EQ(LSM::Get("text", LevelsetStatus::NotAsked), LevelsetStatus::NotAsked);
   EXPECT_EQ(LSM::Get("text", std::int64_t{8}), 8);
   EXPECT_EQ(LSM::Get("emptyText", std::int64_t{8}), 8);
@@ -105,6 +107,37 @@ TEST_F(LocalStorageManagerTest, MissingAndDamagedValuesReadAsTheDefault) {
     EXPECT_EQ(LSM::Get(key, fallbackScore), fallbackScore) << key;
   EXPECT_EQ(LSM::Get("nullJson", std::optional<Score>(fallbackScore)), std::nullopt);  // null is a value
   EXPECT_EQ(LSM::Get("badJson", std::optional<Score>(fallbackScore)), fallbackScore);
+}
+
+TEST_F(LocalStorageManagerTest, StoredEnumerationsOutsideTheirMembersAreDamaged) {
+  engine::LogCapture log;
+  const struct {
+    std::int32_t stored;
+    Language expected;
+  } languages[] = {{0, Language::AZ}, {30, Language::UK}, {7, Language::EN}, {31, Language::DE},
+                   {99, Language::DE}, {-1, Language::DE}, {255, Language::DE}, {256 + 7, Language::DE}};
+  for (const auto& c : languages) {
+    Store().SetInt("lang", c.stored);
+    EXPECT_EQ(LSM::Get("lang", Language::DE), c.expected) << c.stored;
+  }
+  const struct {
+    std::int32_t stored;
+    Countries expected;
+  } countries[] = {{-1, Countries::Asked}, {1, Countries::AR}, {-2, Countries::Unknown}, {1000, Countries::Unknown}};
+  for (const auto& c : countries) {
+    Store().SetInt("country", c.stored);
+    EXPECT_EQ(LSM::Get("country", Countries::Unknown), c.expected) << c.stored;
+  }
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "stored value \"lang\" is damaged"));
+}
+
+TEST_F(LocalStorageManagerTest, StoredJsonDeeperThanTheCapReadsAsTheDefault) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  Store().SetString("deep", deep);
+  Store().SetString("list", "[[[7]]]");
+  const std::vector<std::vector<std::vector<int>>> fallback{{{1}}};
+  EXPECT_EQ(LSM::Get("deep", fallback), fallback);
+  EXPECT_EQ(LSM::Get("list", fallback), (std::vector<std::vector<std::vector<int>>>{{{7}}}));
 }
 
 TEST_F(LocalStorageManagerTest, JournaledWritesEnterTheirGroupUnderTheFullKey) {

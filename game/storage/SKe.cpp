@@ -16,8 +16,8 @@ StorageKey<std::int32_t> SKe::Level =
     SKUtil::CreateKey<std::int32_t>("Level", 1, true, false, true);
 StorageKey<std::string> SKe::FoundPositions =
     SKUtil::CreateKey<std::string>("FoundPositions", std::string(), true, false, false);
-StorageKey<std::optional<std::map<std::string, std::string>>> SKe::LockedWords =
-    SKUtil::CreateKey<std::optional<std::map<std::string, std::string>>>("LockedWords", std::nullopt, true, false, false);
+StorageKey<std::optional<InsertionOrderedMap<std::string, std::string>>> SKe::LockedWords =
+    SKUtil::CreateKey<std::optional<InsertionOrderedMap<std::string, std::string>>>("LockedWords", std::nullopt, true, false, false);
 StorageKey<std::string> SKe::FoundBonusWords =
     SKUtil::CreateKey<std::string>("FoundBonusWords", std::string(), true, false, false);
 StorageKey<::Language> SKe::Language =

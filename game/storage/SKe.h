@@ -12,6 +12,7 @@
 #include "engine/core/DateTime.h"
 #include "game/storage/Countries.h"
 #include "game/storage/LevelsetStatus.h"
+#include "game/core/InsertionOrderedMap.h"
 #include "game/core/Language.h"
 #include "game/storage/Challenge.h"
 #include "game/storage/AuthResult.h"
@@ -34,7 +35,7 @@ class SKe {
   static StorageKey<std::int32_t> GoldAmount;
   static StorageKey<std::int32_t> Level;
   static StorageKey<std::string> FoundPositions;
-  static StorageKey<std::optional<std::map<std::string, std::string>>> LockedWords;
+  static StorageKey<std::optional<InsertionOrderedMap<std::string, std::string>>> LockedWords;
   static StorageKey<std::string> FoundBonusWords;
   static StorageKey<::Language> Language;
   static StorageKey<std::int32_t> AutoPlayerId;

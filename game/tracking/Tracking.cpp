@@ -3,6 +3,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "game/ads/AdsTracking.h"
 #include "game/content/LevelInformation.h"
 #include "game/core/Common.h"
 #include "game/core/DescriptiveError.h"
@@ -45,6 +46,7 @@ void Tracking::TrackLevelEvent(const std::string& name, const LevelInformation& 
     values["hash"] = levelInformation.Puzzle ? levelInformation.Puzzle->LevelHash : std::string();
     values["level"] = levelInformation.LevelId;
     values["language"] = std::string(EnumName(levelInformation.Language));
+    AdsTracking::AddAdData(values);
     const std::string eventName = Bootstrap::IsChallenge() ? name + "Challenge" : name;
     services->Attribution().SendEvent(eventName, std::move(values));
   } catch (...) {
@@ -56,4 +58,21 @@ void Tracking::TrackGameStart(const LevelInformation& levelInformation) { TrackL
 void Tracking::TrackGameClosed(const LevelInformation& levelInformation) { TrackLevelEvent("gameClosed", levelInformation); }
 void Tracking::TrackPuzzleCompleted(const LevelInformation& levelInformation) {
   TrackLevelEvent("puzzleCompleted", levelInformation);
+}
+
+void Tracking::ImprToFacebook(double value, const std::string& format) {
+  const auto services = platform::Services::Current();
+  if (!services) return;
+  nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+  parameters["fb_currency"] = "USD";
+  parameters["format"] = format;
+  services->Social().LogAppEvent("AdImpression", static_cast<float>(value), std::move(parameters));
+}
+
+void Tracking::ImprToFacebookAsPurchase(double value) {
+  const auto services = platform::Services::Current();
+  if (!services) return;
+  nlohmann::ordered_json parameters = nlohmann::ordered_json::object();
+  parameters["fb_currency"] = "USD";
+  services->Social().LogAppEvent("fb_mobile_purchase", static_cast<float>(value), std::move(parameters));
 }

@@ -25,6 +25,13 @@ class Tracking {
   static void TrackGameClosed(const LevelInformation& levelInformation);
   static void TrackPuzzleCompleted(const LevelInformation& levelInformation);
 
+  // The social network's "AdImpression" app event: the revenue to sum, with "fb_currency" "USD" and
+  // "format" (the ad type).
+  static void ImprToFacebook(double value, const std::string& format);
+  // The social network's "fb_mobile_purchase" app event: the gathered ad revenue to sum, with
+  // "fb_currency" "USD".
+  static void ImprToFacebookAsPurchase(double value);
+
  private:
   static void TrackLevelEvent(const std::string& name, const LevelInformation& levelInformation);
 };

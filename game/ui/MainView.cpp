@@ -4,6 +4,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
+#include "game/ads/AdsService.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/ui/InGameProgressService.h"
@@ -26,6 +27,7 @@ void MainView::Start() {
 }
 
 void MainView::OnViewOpen() {
+  AdsService::HideBanners();
   if (DontDraw) {
     DontDraw = false;
   } else {

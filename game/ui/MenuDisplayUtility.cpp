@@ -18,7 +18,6 @@
 #include "game/localisation/CultureReference.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/storage/Challenge.h"
-#include "game/services/BrillianceScoreService.h"
 #include "game/core/AS.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
@@ -34,6 +33,13 @@ const bool kResetHooked = engine::OnProcessReset([] { currentMode = MenuDisplayU
 
 // The chrome of the scene, when it has one.
 MenuDisplayUtility* Chrome() { return MenuDisplayUtility::FindInstance(); }
+
+// The brilliance sun: the chrome's, or a scene's own sun when it has no chrome (the level-end
+// effect still counts up on it).
+SunAnimationView* BrillianceSun() {
+  if (auto* c = Chrome(); c && c->brilliance) return c->brilliance.Get();
+  return engine::FindObjectOfType<SunAnimationView>();
+}
 
 std::string TextOr(TextNames name, bool capitalize = false) {
   try {
@@ -215,28 +221,25 @@ void MenuDisplayUtility::AdminButtonsOff() {
   if (auto* c = Chrome()) c->SetAdmin(false);
 }
 void MenuDisplayUtility::ShowBrilliance() {
-  if (auto* c = Chrome()) c->SunShow();
+  if (SunAnimationView* sun = BrillianceSun()) sun->Show();
 }
 void MenuDisplayUtility::HideBrilliance() {
-  auto* c = Chrome();
-  if (c && c->brilliance) c->brilliance->HideImmediate();
+  if (SunAnimationView* sun = BrillianceSun()) sun->HideImmediate();
 }
 void MenuDisplayUtility::UpdateBrilliance() {
-  auto* c = Chrome();
-  if (c && c->brilliance) c->brilliance->LanguageChanged();
+  if (SunAnimationView* sun = BrillianceSun()) sun->LanguageChanged();
 }
 void MenuDisplayUtility::CollectBrilliance(int reward) {
-  // The points are stored first and whatever the display does.
-  BrillianceScoreService::AddBrilliance(reward);
-  auto* c = Chrome();
-  if (c) {
+  currentMode = DisplayMode::CollectBrilliance;
+  // The level-complete panel stored the points with the level's advance: the effect only counts up
+  // to what is stored.
+  if (auto* c = Chrome()) {
     FadeTo(c->all.Get(), 1.f, 0.f);
     ScaleNow(T(c->questAnti), 1.f);
   }
-  SunAnimationView* sun = c && c->brilliance ? c->brilliance.Get() : engine::FindObjectOfType<SunAnimationView>();
   // A failing effect only costs the show.
   try {
-    if (sun) sun->Collect(reward);
+    if (SunAnimationView* sun = BrillianceSun()) sun->Collect(reward);
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "MenuDisplayUtility.CollectBrilliance");
   }
@@ -249,10 +252,6 @@ void MenuDisplayUtility::SetChallenges() {
 }
 void MenuDisplayUtility::StopTweens() {
   if (auto* c = Chrome()) c->DoStopTweens();
-}
-void MenuDisplayUtility::UpdateGold() {
-  auto* c = Chrome();
-  if (c && c->goldAmountText) c->goldAmountText->SetText(std::to_string(LSh::CurrentGoldAmount()));
 }
 MenuDisplayUtility::DisplayMode MenuDisplayUtility::CurrentMode() { return currentMode; }
 
@@ -283,7 +282,6 @@ void MenuDisplayUtility::Start() {
 void MenuDisplayUtility::OnEnable() {
   ScaleNow(T(quest), 0.f);
   DoSetLevelName();
-  UpdateGold();
   UpdateBrilliance();
   if (listening) return;
   listening = true;
@@ -294,7 +292,6 @@ void MenuDisplayUtility::OnEnable() {
   levelHandle = SKe::Level.AddValueListener([self](const int&) {
     if (auto* c = self.Get()) c->DoSetLevelName();
   });
-  goldHandle = SKe::GoldAmount.AddValueListener([self](const std::int32_t&) { UpdateGold(); });
 }
 
 void MenuDisplayUtility::OnDestroy() {
@@ -302,7 +299,6 @@ void MenuDisplayUtility::OnDestroy() {
   // table of listeners should not grow with every scene of a run.
   SKe::Language.RemoveValueListener(languageHandle);
   SKe::Level.RemoveValueListener(levelHandle);
-  SKe::GoldAmount.RemoveValueListener(goldHandle);
 }
 
 // ---- Back steps ---------------------------------------------------------------------------------
@@ -408,15 +404,6 @@ void MenuDisplayUtility::SunShow() {
 
 void MenuDisplayUtility::SunHide() {
   if (brilliance) brilliance->Hide();
-}
-
-void MenuDisplayUtility::SunCollect(int reward) {
-  // The points were stored before; a failing effect only costs the show.
-  try {
-    if (brilliance) brilliance->Collect(reward);
-  } catch (...) {
-    DescriptiveError::Log(std::current_exception(), "MenuDisplayUtility.CollectBrilliance");
-  }
 }
 
 void MenuDisplayUtility::QuestSwap() {

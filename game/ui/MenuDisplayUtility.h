@@ -42,6 +42,8 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
     BrilliancePopup,
     WorldMap,
     MultiplayerPopup,
+    // Not a display of its own: the level-end sun counting up, remembered as the last step applied.
+    CollectBrilliance,
   };
 
   MenuDisplayUtility() = default;
@@ -74,9 +76,6 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   engine::Ref<engine::RectTransform> gift;
   std::vector<engine::Ref<engine::GameObject>> adminbuttons;
   engine::Ref<engine::GameObject> reportButton;
-  // The gold counter on the header: its number and the gem picture that flying gems land on.
-  engine::Ref<engine::Text> goldAmountText;
-  engine::Ref<engine::RectTransform> goldCounterGem;
 
   // Display modes.
   static void MainMenu();
@@ -117,13 +116,12 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   static void ShowBrilliance();
   static void HideBrilliance();
   static void UpdateBrilliance();
-  // The brilliance of a won level: the total shows again and the points are paid.
+  // The brilliance of a won level: the whole chrome shows again and the sun counts up the points
+  // the level-complete panel has already stored; it pays nothing.
   static void CollectBrilliance(int reward);
   static void SetLevelName();
   static void SetChallenges();
   static void StopTweens();
-  // The gold counter shows the stored gold.
-  static void UpdateGold();
 
   // The last mode applied.
   static DisplayMode CurrentMode();
@@ -144,7 +142,7 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
     v(playButton, inGameNotif, multiplayerButton, challengeButton, all, header, body,
       gameProgress, smallLogo, dayChallengeIcon, nightChallengeIcon, challengeNameText, timerText, challengeDisabled,
       luckyWheelIcon, questIcon, shopIcon, questAnti, quest, upperButtons, endGameButtons);
-    v(gift, adminbuttons, reportButton, goldAmountText, goldCounterGem);
+    v(gift, adminbuttons, reportButton);
   }
 
  private:
@@ -165,7 +163,6 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   void QuestSwap();
   void SunShow();
   void SunHide();
-  void SunCollect(int reward);
   void SetAdmin(bool on);
   void MoveBack(bool visible);
   void MoveSettings(bool visible);
@@ -179,5 +176,5 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   std::vector<std::function<void()>> steps;
   bool isQuest = false;
   bool listening = false;
-  engine::EventHandle languageHandle{}, levelHandle{}, goldHandle{};
+  engine::EventHandle languageHandle{}, levelHandle{};
 };

@@ -1,5 +1,7 @@
 #include "platform/auth/AccountStore.h"
 
+#include "engine/core/SafeJson.h"
+
 #include "platform/auth/AuthError.h"
 #include "platform/core/Crypto.h"
 #include "platform/core/FileUtil.h"
@@ -48,7 +50,7 @@ auto AccountStore::Update(F&& change) {
   files::FileLock lock(lock_);
   json book = EmptyBook();
   if (auto text = files::ReadFile(file_)) {
-    json parsed = json::parse(*text, nullptr, false);
+    json parsed = engine::SafeJson::TryParse(*text);
     if (!parsed.is_object()) throw AuthError(AuthErrorCode::Unavailable, "The account store is damaged.");
     book = std::move(parsed);
     for (const char* part : {"users", "emails", "providers"}) {

@@ -1,5 +1,7 @@
 #include "platform/auth/EmbeddedAuthService.h"
 
+#include "engine/core/SafeJson.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/TimeSource.h"
@@ -88,7 +90,7 @@ EmbeddedAuthService::EmbeddedAuthService(PlatformSettings settings, std::shared_
   // Restore the device's session when its account still exists on the server.
   try {
     if (auto text = files::ReadFile(core_->settings.dataDir / kSessionFile)) {
-      json session = json::parse(*text, nullptr, false);
+      json session = engine::SafeJson::TryParse(*text);
       if (session.is_object() && session.contains("userId") && session["userId"].is_string()) {
         if (auto record = core_->accounts->Find(session["userId"].get<std::string>())) core_->current = UserOf(*record);
       }

@@ -1,5 +1,7 @@
 #include "platform/auth/TokenSigner.h"
 
+#include "engine/core/SafeJson.h"
+
 #include "engine/core/Log.h"
 #include "platform/core/FileUtil.h"
 
@@ -53,9 +55,9 @@ std::optional<json> TokenSigner::Verify(std::string_view token) const {
   std::string header, claims;
   if (!crypto::Base64UrlDecode(token.substr(0, firstDot), header)) return std::nullopt;
   if (!crypto::Base64UrlDecode(body.substr(firstDot + 1), claims)) return std::nullopt;
-  json parsedHeader = json::parse(header, nullptr, false);
+  json parsedHeader = engine::SafeJson::TryParse(header);
   if (!parsedHeader.is_object() || parsedHeader.value("alg", "") != "HS256") return std::nullopt;
-  json parsed = json::parse(claims, nullptr, false);
+  json parsed = engine::SafeJson::TryParse(claims);
   if (!parsed.is_object()) return std::nullopt;
   return parsed;
 }

@@ -1,5 +1,7 @@
 #include "platform/consent/EmbeddedConsentService.h"
 
+#include "engine/core/SafeJson.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "platform/core/FileUtil.h"
@@ -26,7 +28,7 @@ struct EmbeddedConsentService::State {
 EmbeddedConsentService::EmbeddedConsentService(PlatformSettings settings) : state_(std::make_shared<State>()) {
   state_->settings = std::move(settings);
   if (auto text = files::ReadFile(state_->File())) {
-    json stored = json::parse(*text, nullptr, false);
+    json stored = engine::SafeJson::TryParse(*text);
     if (stored.is_object() && stored.contains("accepted") && stored["accepted"].is_boolean()) {
       state_->accepted = stored["accepted"].get<bool>();
     }

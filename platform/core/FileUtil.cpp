@@ -52,6 +52,32 @@ void WriteFileAtomically(const fs::path& path, std::string_view content, bool pr
   }
 }
 
+bool IsTemporaryName(std::string_view fileName) {
+  constexpr std::string_view kMark = ".tmp-";
+  constexpr std::size_t kRandom = 8;
+  if (fileName.size() <= kMark.size() + kRandom) return false;
+  const std::string_view tail = fileName.substr(fileName.size() - kRandom);
+  if (fileName.substr(fileName.size() - kRandom - kMark.size(), kMark.size()) != kMark) return false;
+  for (char c : tail) {
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!alnum) return false;
+  }
+  return true;
+}
+
+std::size_t RemoveStaleTemporaries(const fs::path& folder) {
+  std::size_t removed = 0;
+  std::error_code error;
+  fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    std::error_code entryError;
+    if (!it->is_regular_file(entryError) || it->is_symlink(entryError)) continue;
+    if (!IsTemporaryName(it->path().filename().string())) continue;
+    if (fs::remove(it->path(), entryError)) ++removed;
+  }
+  return removed;
+}
+
 void AppendLine(const fs::path& path, std::string_view line) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::app);

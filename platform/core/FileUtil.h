@@ -3,6 +3,7 @@
 // temporary file in the same folder, then rename it over the target, so a reader or a crash never
 // sees half a file), a change stamp to notice writes of another process, and an exclusive lock file
 // that serialises the processes sharing one server folder. Any thread may call them.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Throws std::runtime_error when the folder cannot be written. `privateFile` makes it readable by
 // the owner only (keys, accounts).
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, bool privateFile = false);
+// Whether a file name is one of WriteFileAtomically's temporary names ("<name>.tmp-" and 8 letters
+// or digits): left behind only by a process killed while writing.
+bool IsTemporaryName(std::string_view fileName);
+// Removes every temporary file of an atomic write under `folder` (recursively, links not followed)
+// and answers how many. Call it only where no write can be under way (at open, under the folder's
+// lock). Errors are ignored: what cannot be removed now is tried again at the next open.
+std::size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
 // Appends one line (a newline is added) and flushes; creates the folder and the file when missing.
 void AppendLine(const std::filesystem::path& path, std::string_view line);
 

@@ -1,5 +1,7 @@
 #include "platform/core/PlatformSettings.h"
 
+#include "engine/core/SafeJson.h"
+
 #include "engine/core/Log.h"
 #include "platform/core/FileUtil.h"
 
@@ -59,6 +61,16 @@ void PlatformSettings::Apply(const json& s) {
     Read(a, "rewardedAndroid", ads.rewardedAndroid);
     Read(a, "rewardedIos", ads.rewardedIos);
   }
+  if (auto it = s.find("adSandbox"); it != s.end() && it->is_object()) {
+    const json& a = *it;
+    Read(a, "loadDelaySeconds", adSandbox.loadDelaySeconds);
+    Read(a, "rewardedVideoSeconds", adSandbox.rewardedVideoSeconds);
+    Read(a, "networkName", adSandbox.networkName);
+    Read(a, "bannerRevenue", adSandbox.bannerRevenue);
+    Read(a, "interstitialRevenue", adSandbox.interstitialRevenue);
+    Read(a, "rewardedRevenue", adSandbox.rewardedRevenue);
+    Read(a, "ecpm", adSandbox.ecpm);
+  }
   if (auto it = s.find("testAccount"); it != s.end() && it->is_object()) {
     Read(*it, "subject", testAccount.subject);
     Read(*it, "displayName", testAccount.displayName);
@@ -80,7 +92,7 @@ PlatformSettings PlatformSettings::Load(const fs::path& dataDir, const std::opti
   settings.dataDir = dataDir;
   settings.seedDir = defaultSeedDir;
   if (auto text = files::ReadFile(dataDir / kFileName)) {
-    json parsed = json::parse(*text, nullptr, false);
+    json parsed = engine::SafeJson::TryParse(*text);
     if (parsed.is_discarded()) {
       engine::Log::Warning("{} is not valid JSON; the built-in platform settings are used", kFileName);
     } else {

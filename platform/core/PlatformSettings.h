@@ -24,6 +24,18 @@ struct AdIds {
   std::string rewardedIos = "sandbox-rewarded-ios";
 };
 
+// How the sandbox ad network behaves: the time a load takes, how long a rewarded video runs before its
+// reward, and what each impression reports (network name, revenue in US dollars, eCPM).
+struct AdSandboxSettings {
+  double loadDelaySeconds = 1.0;      // "loadDelaySeconds": time before a load answers
+  double rewardedVideoSeconds = 5.0;  // "rewardedVideoSeconds": countdown before the reward
+  std::string networkName = "SandboxNetwork";  // "networkName"
+  double bannerRevenue = 0.0004;       // "bannerRevenue": per banner impression
+  double interstitialRevenue = 0.012;  // "interstitialRevenue"
+  double rewardedRevenue = 0.02;       // "rewardedRevenue"
+  double ecpm = 12.0;                  // "ecpm": reported with every loaded ad
+};
+
 // The account the sandbox sign-in SDKs sign in as (one subject per provider, derived from it).
 struct TestAccount {
   std::string subject = "sandbox-player-1";
@@ -44,6 +56,7 @@ struct PlatformSettings {
   std::string appleClientId = "com.lorvane.sandbox";                                  // "appleClientId"
   std::string attributionAppId = "lorvane-sandbox-attribution";                       // "attributionAppId"
   AdIds ads;                                                                           // "ads": {...}
+  AdSandboxSettings adSandbox;                                                         // "adSandbox": {...}
   TestAccount testAccount;                                                             // "testAccount": {...}
 
   double databaseDelaySeconds = 0.02;  // "databaseDelaySeconds": time before a database call completes

@@ -1,5 +1,7 @@
 #include "platform/database/DatabaseReference.h"
 
+#include "engine/core/SafeJson.h"
+
 #include "platform/database/DatabaseError.h"
 #include "platform/database/RemoteDatabase.h"
 
@@ -41,8 +43,13 @@ engine::Task<void> DatabaseReference::SetValueAsync(json value) const {
 }
 
 engine::Task<void> DatabaseReference::SetRawJsonValueAsync(std::string_view jsonText) const {
-  json value = json::parse(jsonText, nullptr, false);
-  if (value.is_discarded()) {
+  json value;
+  try {
+    value = engine::SafeJson::Parse(jsonText);
+  } catch (const engine::JsonTooDeep&) {
+    return engine::Task<void>::FromException(
+        std::make_exception_ptr(DatabaseError(DatabaseErrorCode::InvalidValue, "The value is nested too deeply.")));
+  } catch (const std::exception&) {
     return engine::Task<void>::FromException(
         std::make_exception_ptr(DatabaseError(DatabaseErrorCode::InvalidValue, "The value is not valid JSON.")));
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/TimeSource.h"
 #include "platform/database/DatabaseError.h"
+#include "platform/database/TreeStore.h"
 
 namespace platform {
 
@@ -64,6 +65,12 @@ engine::Task<DataSnapshot> EmbeddedDatabase::Read(DbPath path, QueryShape shape)
 }
 
 engine::Task<void> EmbeddedDatabase::Write(Writes writes) {
+  // Refused before the call copies a value: copying a hostile nesting would overflow the stack.
+  try {
+    for (const auto& [path, value] : writes) TreeStore::CheckDepth(path, value);
+  } catch (...) {
+    return engine::Task<void>::FromException(std::current_exception());
+  }
   std::string uid = options_.currentUid();
   return RemoteCall<void>(*options_.dispatcher, *options_.faults, Timing(), MakeError,
                           [server = options_.server, writes = std::move(writes), uid = std::move(uid)] {

@@ -1,6 +1,7 @@
 #include "platform/database/TreeServer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeJson.h"
 #include "platform/core/Crypto.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/DatabaseRules.h"
@@ -22,26 +23,58 @@ TreeServer::TreeServer(fs::path serverDir, fs::path seedDir) : dir_(std::move(se
   EnsureSeeded(dir_, seedDir);
 }
 
+namespace {
+
+constexpr std::string_view kStagingPrefix = "seeding-";
+constexpr const char* kJournal = "journal.json";
+
+// Copies the seed's files over the server's: each into a temporary name beside its target, then
+// renamed over it, so a kill leaves whole files (and temporaries that the next open removes), and a
+// file cut short by an earlier kill is replaced when seeding runs again.
+void CopySeedFiles(const fs::path& from, const fs::path& to) {
+  if (!fs::is_directory(from)) return;
+  for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+    if (!it->is_regular_file()) continue;
+    const fs::path target = to / fs::relative(it->path(), from);
+    fs::create_directories(target.parent_path());
+    fs::path temp = target;
+    temp += ".tmp-" + crypto::RandomAlphanumeric(8);
+    fs::copy_file(it->path(), temp);
+    fs::rename(temp, target);
+  }
+}
+
+// Stored JSON read back: syntax errors and documents deeper than the cap are damaged data.
+json ParseStored(const std::string& text) { return engine::SafeJson::Parse(text); }
+
+}  // namespace
+
 void TreeServer::EnsureSeeded(const fs::path& serverDir, const fs::path& seedDir) {
   fs::create_directories(serverDir);
   files::FileLock lock(serverDir / "server.lock");
-  if (fs::exists(serverDir / "database")) return;
+  RemoveLeftovers(serverDir);
+  if (fs::exists(serverDir / "database")) {
+    RecoverJournal(serverDir);
+    return;
+  }
 
   json tree = json::object();
   if (auto text = files::ReadFile(seedDir / "database.json")) {
-    tree = json::parse(*text, nullptr, false);
+    try {
+      tree = ParseStored(*text);
+    } catch (const std::exception&) {
+      tree = json();
+    }
     if (!tree.is_object()) {
       engine::Log::Error("the remote seed's database.json is not one JSON object; the database starts empty");
       tree = json::object();
     }
   }
-  // Copy the seed's files first: the database folder is the mark of a finished seeding, so a run
+  // The database folder is the mark of a finished seeding and is renamed into place last, so a run
   // that stops half-way seeds again next time.
-  if (fs::is_directory(seedDir / "files")) {
-    fs::copy(seedDir / "files", serverDir / "files", fs::copy_options::recursive | fs::copy_options::skip_existing);
-  }
+  CopySeedFiles(seedDir / "files", serverDir / "files");
   fs::create_directories(serverDir / "files");
-  fs::path staging = serverDir / ("database.seeding-" + crypto::RandomAlphanumeric(8));
+  fs::path staging = serverDir / (std::string(kStagingPrefix) + crypto::RandomAlphanumeric(8));
   fs::create_directories(staging);
   for (auto it = tree.begin(); it != tree.end(); ++it) {
     try {
@@ -55,6 +88,42 @@ void TreeServer::EnsureSeeded(const fs::path& serverDir, const fs::path& seedDir
   fs::rename(staging, serverDir / "database");
 }
 
+void TreeServer::RemoveLeftovers(const fs::path& serverDir) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(serverDir, error)) {
+    const std::string name = entry.path().filename().string();
+    // Staging folders of a seeding that was killed (and the name an older version used).
+    std::error_code entryError;
+    if ((name.starts_with(kStagingPrefix) || name.starts_with("database.seeding-")) && entry.is_directory(entryError)) {
+      fs::remove_all(entry.path(), entryError);
+    }
+  }
+  files::RemoveStaleTemporaries(serverDir / "database");
+  files::RemoveStaleTemporaries(serverDir / "files");
+}
+
+void TreeServer::RecoverJournal(const fs::path& serverDir) {
+  const fs::path journal = serverDir / "database" / kJournal;
+  const std::optional<std::string> text = files::ReadFile(journal);
+  if (!text) return;
+  // The journal is renamed into place whole, so one that is there was committed: finish its write.
+  json nodes;
+  try {
+    nodes = ParseStored(*text);
+  } catch (const std::exception&) {
+  }
+  if (!nodes.is_object()) {
+    engine::Log::Error("the database's write journal is damaged; its write is rolled back");
+  } else {
+    for (auto it = nodes.begin(); it != nodes.end(); ++it) {
+      const fs::path file = serverDir / "database" / HexName(it.key());
+      if (it.value().is_null()) fs::remove(file);
+      else files::WriteFileAtomically(file, it.value().dump());
+    }
+  }
+  fs::remove(journal);
+}
+
 fs::path TreeServer::FileOf(const std::string& topLevelKey) const { return dir_ / "database" / HexName(topLevelKey); }
 
 void TreeServer::Refresh(const std::string& topLevelKey) {
@@ -63,7 +132,15 @@ void TreeServer::Refresh(const std::string& topLevelKey) {
   auto known = stamps_.find(topLevelKey);
   if (known != stamps_.end() && known->second == stamp) return;
   json value;
-  if (auto text = files::ReadFile(file)) value = json::parse(*text);
+  if (auto text = files::ReadFile(file)) {
+    try {
+      value = ParseStored(*text);
+    } catch (const std::exception& e) {
+      // A damaged node reads as empty rather than failing (or crashing) every call that touches it.
+      engine::Log::Error("database node \"{}\" is damaged and reads as empty: {}", topLevelKey, e.what());
+      value = json();
+    }
+  }
   store_.SetTopLevel(topLevelKey, std::move(value));
   stamps_[topLevelKey] = stamp;
 }
@@ -79,10 +156,35 @@ void TreeServer::Persist(const std::string& topLevelKey) {
   stamps_[topLevelKey] = files::StampOf(file);
 }
 
+void TreeServer::PersistAll(const std::set<std::string>& keys) {
+  if (keys.size() == 1) return Persist(*keys.begin());
+  // Several nodes change together: the new content of every one goes into one journal first. Once
+  // the journal is in place the write counts as done; a kill before that leaves every node as it
+  // was, a kill after it is finished by the next open (RecoverJournal).
+  json journal = json::object();
+  for (const auto& key : keys) {
+    const json* node = store_.Find({key});
+    journal[key] = node ? *node : json();
+  }
+  const fs::path journalFile = dir_ / "database" / kJournal;
+  files::WriteFileAtomically(journalFile, journal.dump());
+  for (const auto& key : keys) Persist(key);
+  fs::remove(journalFile);
+}
+
+void TreeServer::Recover() {
+  // Another process sharing the folder may have been killed inside a multi-path write.
+  if (fs::exists(dir_ / "database" / kJournal)) {
+    RecoverJournal(dir_);
+    stamps_.clear();
+  }
+}
+
 json TreeServer::Read(const DbPath& path, std::string_view uid) {
   if (!DatabaseRules::CanRead(path, uid)) throw DatabaseError::PermissionDenied();
   std::lock_guard guard(mutex_);
   files::FileLock lock(dir_ / "server.lock");
+  Recover();
   Refresh(path[0]);
   const json* node = store_.Find(path);
   return node ? *node : json();
@@ -93,6 +195,7 @@ std::vector<std::pair<std::string, json>> TreeServer::Query(const DbPath& path, 
   if (!DatabaseRules::CanRead(path, uid)) throw DatabaseError::PermissionDenied();
   std::lock_guard guard(mutex_);
   files::FileLock lock(dir_ / "server.lock");
+  Recover();
   Refresh(path[0]);
   std::vector<std::pair<std::string, json>> out;
   if (const json* node = store_.Find(path)) {
@@ -104,10 +207,14 @@ std::vector<std::pair<std::string, json>> TreeServer::Query(const DbPath& path, 
 void TreeServer::Write(const std::vector<std::pair<DbPath, json>>& writes, std::string_view uid, std::int64_t nowMs) {
   std::vector<json> values;
   values.reserve(writes.size());
-  for (const auto& [path, value] : writes) values.push_back(TreeStore::Normalize(value, nowMs));
+  for (const auto& [path, value] : writes) {
+    TreeStore::CheckDepth(path, value);
+    values.push_back(TreeStore::Normalize(value, nowMs));
+  }
 
   std::lock_guard guard(mutex_);
   files::FileLock lock(dir_ / "server.lock");
+  Recover();
   std::set<std::string> touched;
   for (std::size_t i = 0; i < writes.size(); ++i) {
     const DbPath& path = writes[i].first;
@@ -120,7 +227,7 @@ void TreeServer::Write(const std::vector<std::pair<DbPath, json>>& writes, std::
   }
   for (std::size_t i = 0; i < writes.size(); ++i) store_.Set(writes[i].first, std::move(values[i]));
   try {
-    for (const auto& key : touched) Persist(key);
+    PersistAll(touched);
   } catch (...) {
     stamps_.clear();  // memory is ahead of the disk now: reload everything on the next call
     throw;

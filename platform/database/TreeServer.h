@@ -3,10 +3,15 @@
 // any device's data folder:
 //   <server>/database/<hex of top-level key>.json   one file per top-level node, replaced atomically
 //   <server>/files/...                               objects of the file store
+//   <server>/database/journal.json                   a multi-path write being committed
 //   <server>/server.lock                             serialises the processes sharing the folder
 // On the first run (no database/ folder yet) the folder is seeded from the seed folder: its
 // "database.json" (one JSON object, the whole tree) and its "files/" folder; a missing seed is an
-// empty one. Every call checks the rules (DatabaseRules) for the calling user id and throws
+// empty one. Seeding writes the database into a staging folder renamed into place last, and each
+// seed file into a temporary name renamed over its target, so a seeding cut short runs again whole.
+// Opening removes what a killed process left: staging folders and temporary files of atomic
+// writes; a committed journal is replayed (a journal not yet in place was never committed). Stored
+// JSON deeper than SafeJson's cap, or not JSON at all, is a damaged node that reads as empty. Every call checks the rules (DatabaseRules) for the calling user id and throws
 // DatabaseError on refusal. Before each call the nodes it touches are reloaded when another process
 // replaced their file, so several devices (processes or instances) can share one server folder.
 //
@@ -22,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,7 +45,8 @@ class TreeServer {
   json Read(const DbPath& path, std::string_view uid);
   // The children the query selects, in query order.
   std::vector<std::pair<std::string, json>> Query(const DbPath& path, const QueryShape& shape, std::string_view uid);
-  // Applies every write or none: each (path, client value) is checked, then all are stored and saved.
+  // Applies every write or none: each (path, client value) is checked, then all are stored and saved
+  // (several top-level nodes through one journal record, so a kill cannot leave half of them).
   // A null value removes. `nowMs` resolves server timestamps.
   void Write(const std::vector<std::pair<DbPath, json>>& writes, std::string_view uid, std::int64_t nowMs);
 
@@ -53,6 +60,10 @@ class TreeServer {
   std::filesystem::path FileOf(const std::string& topLevelKey) const;
   void Refresh(const std::string& topLevelKey);
   void Persist(const std::string& topLevelKey);
+  void PersistAll(const std::set<std::string>& topLevelKeys);
+  void Recover();
+  static void RemoveLeftovers(const std::filesystem::path& serverDir);
+  static void RecoverJournal(const std::filesystem::path& serverDir);
 
   std::filesystem::path dir_;
   std::mutex mutex_;

@@ -1,6 +1,7 @@
 #include "platform/database/TreeServer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SafeJson.h"
 #include "platform/core/FileUtil.h"
 #include "platform/database/ChildOrder.h"
 #include "platform/database/DatabaseError.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <fmt/format.h>
 
 namespace platform {
 namespace {
@@ -109,6 +112,102 @@ TEST_F(TreeServerTest, DamagedSeedStartsEmpty) {
   TreeServer server(serverDir, seedDir);
   EXPECT_TRUE(server.Read(ParsePath("config"), uid).is_null());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "database.json"));
+}
+
+std::string HexFile(const std::string& key) {
+  std::string hex;
+  for (unsigned char c : key) hex += fmt::format("{:02x}", c);
+  return hex + ".json";
+}
+
+TEST_F(TreeServerTest, AMultiPathWriteCutShortIsReplayedOrRolledBackAtOpen) {
+  { TreeServer(serverDir, seedDir).Write({{ParsePath("a/n"), 1}, {ParsePath("b/n"), 1}}, uid, 0); }
+  const auto db = serverDir / "database";
+  // A kill after the journal was in place, with only node a written: the open finishes the write.
+  files::WriteFileAtomically(db / "journal.json", R"({"a":{"n":2},"b":{"n":2}})");
+  files::WriteFileAtomically(db / HexFile("a"), R"({"n":2})");
+  {
+    TreeServer server(serverDir, seedDir);
+    EXPECT_EQ(server.Read(ParsePath("a/n"), uid), 2);
+    EXPECT_EQ(server.Read(ParsePath("b/n"), uid), 2);
+  }
+  EXPECT_FALSE(std::filesystem::exists(db / "journal.json"));
+  // A kill before the journal was renamed into place: nothing was committed, every node stays.
+  files::WriteFileAtomically(db / "journal.json.tmp-Ab12Cd34", R"({"a":{"n":3},"b":{"n":3}})");
+  {
+    TreeServer server(serverDir, seedDir);
+    EXPECT_EQ(server.Read(ParsePath("a/n"), uid), 2);
+    EXPECT_EQ(server.Read(ParsePath("b/n"), uid), 2);
+  }
+  EXPECT_FALSE(std::filesystem::exists(db / "journal.json.tmp-Ab12Cd34"));
+  // A journal left by another process sharing the folder is finished before the next call, and a
+  // journal entry of null removes its node.
+  TreeServer open(serverDir, seedDir);
+  files::WriteFileAtomically(db / "journal.json", R"({"a":{"n":4},"b":null})");
+  EXPECT_EQ(open.Read(ParsePath("a/n"), uid), 4);
+  EXPECT_TRUE(open.Read(ParsePath("b"), uid).is_null());
+  // A finished multi-path write leaves no journal.
+  open.Write({{ParsePath("a/n"), 5}, {ParsePath("c/n"), 5}}, uid, 0);
+  EXPECT_FALSE(std::filesystem::exists(db / "journal.json"));
+  EXPECT_EQ(TreeServer(serverDir, seedDir).Read(ParsePath("c/n"), uid), 5);
+}
+
+TEST_F(TreeServerTest, ASeedingCutShortRunsAgainWholeAndLeavesNothingBehind) {
+  Seed({{"config", {{"v", 1}}}});
+  files::WriteFileAtomically(seedDir / "files" / "big.bin", std::string(50000, 'x'));
+  // What a kill during the first seeding leaves: a file cut short, temporaries, a staging folder.
+  files::WriteFileAtomically(serverDir / "files" / "big.bin", "xx");
+  files::WriteFileAtomically(serverDir / "files" / "BackgroundImages" / "1.jpg.tmp-0123abcd", "j");
+  files::WriteFileAtomically(serverDir / "seeding-Zz99Yy88" / HexFile("config"), "{");
+  files::WriteFileAtomically(serverDir / "database.seeding-Qq11Ww22" / HexFile("config"), "{");
+  files::WriteFileAtomically(serverDir / "files" / "keep.tmp-short", "not ours");  // no temporary name
+
+  TreeServer server(serverDir, seedDir);
+  EXPECT_EQ(server.Read(ParsePath("config/v"), uid), 1);
+  EXPECT_EQ(files::ReadFile(server.FilesDir() / "big.bin"), std::string(50000, 'x'));
+  EXPECT_EQ(files::ReadFile(server.FilesDir() / "BackgroundImages" / "1.jpg"), "jpg");
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(serverDir))
+    left.push_back(std::filesystem::relative(entry.path(), serverDir).string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"database", "database/" + HexFile("config"), "files",
+                                            "files/BackgroundImages", "files/BackgroundImages/1.jpg",
+                                            "files/big.bin", "files/keep.tmp-short", "server.lock"}));
+
+  // Stale temporaries of atomic writes in the database folder go when the server opens again.
+  files::WriteFileAtomically(serverDir / "database" / (HexFile("config") + ".tmp-9x9x9x9x"), "{");
+  TreeServer reopened(serverDir, seedDir);
+  EXPECT_FALSE(std::filesystem::exists(serverDir / "database" / (HexFile("config") + ".tmp-9x9x9x9x")));
+}
+
+TEST_F(TreeServerTest, JsonNestedDeeperThanTheCapIsDamagedData) {
+  TreeServer server(serverDir, seedDir);
+  server.Write({{ParsePath("game/ok"), 1}}, uid, 0);
+  // A server file nested 100,000 deep reads as an empty node, logged, instead of a crash.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  files::WriteFileAtomically(serverDir / "database" / HexFile("game"), "{\"x\":" + deep + "}");
+  engine::LogCapture log;
+  EXPECT_TRUE(server.Read(ParsePath("game"), uid).is_null());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "database node \"game\" is damaged"));
+  // A client value that would nest the stored node deeper than the cap is refused.
+  // Built one level at a time without copies (a copy of a deep value is itself recursive).
+  const auto nested = [](int depth) {
+    json value = 1;
+    for (int i = 0; i < depth; ++i) {
+      json parent = json::object();
+      parent["k"] = std::move(value);
+      value = std::move(parent);
+    }
+    return value;
+  };
+  std::vector<std::pair<DbPath, json>> deepWrite;
+  deepWrite.emplace_back(ParsePath("game/deep"), nested(50000));
+  EXPECT_THROW(server.Write(deepWrite, uid, 0), DatabaseError);
+  const json capped = nested(engine::SafeJson::kMaxDepth - 2);
+  EXPECT_NO_THROW(server.Write({{ParsePath("game/deep"), capped}}, uid, 0));
+  EXPECT_THROW(server.Write({{ParsePath("game/deep/more"), capped}}, uid, 0), DatabaseError);
+  TreeServer reopened(serverDir, seedDir);
+  EXPECT_TRUE(reopened.Read(ParsePath("game/deep"), uid).is_object());
 }
 
 TEST_F(TreeServerTest, TwoInstancesShareOneFolder) {

@@ -2,6 +2,7 @@
 
 #include "platform/database/ChildOrder.h"
 #include "platform/database/DatabaseError.h"
+#include "engine/core/SafeJson.h"
 
 #include <algorithm>
 
@@ -57,6 +58,13 @@ void TreeStore::SetTopLevel(const std::string& key, json normalized) {
     root_.erase(key);
   } else {
     root_[key] = std::move(normalized);
+  }
+}
+
+void TreeStore::CheckDepth(const DbPath& path, const json& value) {
+  const int below = engine::SafeJson::kMaxDepth - static_cast<int>(path.size());
+  if (below < 0 || !engine::SafeJson::WithinDepth(value, below)) {
+    throw DatabaseError(DatabaseErrorCode::InvalidValue, "The value is nested too deeply.");
   }
 }
 

@@ -34,6 +34,10 @@ class TreeStore {
   // server-timestamp placeholder {".sv":"timestamp"} replaced by `nowMs`, arrays made objects, nulls
   // and empty objects dropped. Returns null for a value that stores nothing.
   static json Normalize(const json& value, std::int64_t nowMs);
+  // Throws DatabaseError InvalidValue when a value written at `path` would make its top-level node
+  // nested deeper than stored JSON may be (SafeJson's cap, which the server enforces on reading).
+  // Walks without recursion, so it is safe to call before anything copies or converts the value.
+  static void CheckDepth(const DbPath& path, const json& value);
   // The client's view of a stored value (arrays restored).
   static json Render(const json& stored);
   // Children of a stored object in the database's child order (see ChildOrder.h); none for a leaf.

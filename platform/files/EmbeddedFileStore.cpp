@@ -30,6 +30,26 @@ fs::path CheckedObject(const fs::path& filesDir, const std::string& path, const 
   return file;
 }
 
+// The object's bytes; larger than `maxBytes` fails before anything is read, and a file that grows
+// while it is read is cut off at the cap and refused as well.
+std::string ReadCapped(const fs::path& file, std::size_t maxBytes) {
+  const auto tooLarge = [maxBytes] {
+    return StorageError(StorageErrorCode::SizeExceeded,
+                        "The object is larger than the maximum allowed size of " + std::to_string(maxBytes) + " bytes.");
+  };
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  if (error) throw StorageError(StorageErrorCode::Unavailable, "The object could not be read.");
+  if (size > maxBytes) throw tooLarge();
+  std::ifstream in(file, std::ios::binary);
+  std::string content(static_cast<std::size_t>(size), '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  if (!in || in.gcount() != static_cast<std::streamsize>(content.size()))
+    throw StorageError(StorageErrorCode::Unavailable, "The object could not be read.");
+  if (in.peek() != std::ifstream::traits_type::eof()) throw tooLarge();
+  return content;
+}
+
 }  // namespace
 
 EmbeddedFileStore::EmbeddedFileStore(fs::path filesDir, std::function<std::string()> currentUid,
@@ -82,30 +102,18 @@ engine::Task<std::vector<std::uint8_t>> EmbeddedFileStore::GetBytesAsync(std::st
   return RemoteCall<std::vector<std::uint8_t>>(
       *dispatcher_, *faults_, Timing(), MakeError,
       [filesDir = filesDir_, path = std::move(path), maxBytes, uid = currentUid_()] {
-        fs::path file = CheckedObject(filesDir, path, uid);
-        const auto size = fs::file_size(file);
-        if (size > maxBytes) {
-          throw StorageError(StorageErrorCode::SizeExceeded, "The object is larger than the maximum allowed size of " +
-                                                                 std::to_string(maxBytes) + " bytes.");
-        }
-        std::ifstream in(file, std::ios::binary);
-        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-        if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-          throw StorageError(StorageErrorCode::Unavailable, "The object could not be read.");
-        }
-        return bytes;
+        const std::string content = ReadCapped(CheckedObject(filesDir, path, uid), maxBytes);
+        return std::vector<std::uint8_t>(content.begin(), content.end());
       });
 }
 
-engine::Task<void> EmbeddedFileStore::GetFileAsync(std::string path, fs::path localFile) {
+engine::Task<void> EmbeddedFileStore::GetFileAsync(std::string path, fs::path localFile, std::size_t maxBytes) {
   return RemoteCall<void>(*dispatcher_, *faults_, Timing(), MakeError,
-                          [filesDir = filesDir_, path = std::move(path), localFile = std::move(localFile),
+                          [filesDir = filesDir_, path = std::move(path), localFile = std::move(localFile), maxBytes,
                            uid = currentUid_()] {
-                            fs::path file = CheckedObject(filesDir, path, uid);
-                            auto content = files::ReadFile(file);
-                            if (!content) throw StorageError(StorageErrorCode::Unavailable, "The object could not be read.");
+                            const std::string content = ReadCapped(CheckedObject(filesDir, path, uid), maxBytes);
                             try {
-                              files::WriteFileAtomically(localFile, *content);
+                              files::WriteFileAtomically(localFile, content);
                             } catch (const std::exception& e) {
                               throw StorageError(StorageErrorCode::LocalWriteFailed, e.what());
                             }

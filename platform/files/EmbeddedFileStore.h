@@ -21,7 +21,8 @@ class EmbeddedFileStore final : public FileStore {
                     std::shared_ptr<DelayedDispatcher> dispatcher, std::shared_ptr<FaultPlan> faults, CallTiming timing);
 
   engine::Task<std::vector<std::uint8_t>> GetBytesAsync(std::string path, std::size_t maxBytes) override;
-  engine::Task<void> GetFileAsync(std::string path, std::filesystem::path localFile) override;
+  using FileStore::GetFileAsync;
+  engine::Task<void> GetFileAsync(std::string path, std::filesystem::path localFile, std::size_t maxBytes) override;
 
   void SetTiming(CallTiming timing);
   FaultPlan& Faults() { return *faults_; }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace platform {
 namespace {
 
@@ -55,6 +57,27 @@ TEST_F(EmbeddedFileStoreTest, DownloadToFile) {
   std::size_t entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(target.parent_path())) ++entries;
   EXPECT_EQ(entries, 1u) << "no temporary file is left behind";
+}
+
+TEST_F(EmbeddedFileStoreTest, ADownloadIsCappedLikeAByteRead) {
+  const auto objects = services.ServerDir() / "files" / "BackgroundImages";
+  files::WriteFileAtomically(objects / "exact.jpg", std::string(FileStore::kDefaultMaxFileBytes, 'x'));
+  // A file of 8 GiB that takes no room: read whole, it would exhaust the memory.
+  {
+    std::ofstream huge(objects / "huge.jpg", std::ios::binary);
+    huge.seekp((std::streamoff{1} << 33) - 1);
+    huge.put('x');
+  }
+  const auto device = services.Folder() / "device";
+  Await(services->Files().GetFileAsync("BackgroundImages/exact.jpg", device / "exact.jpg"));
+  EXPECT_EQ(std::filesystem::file_size(device / "exact.jpg"), FileStore::kDefaultMaxFileBytes);
+  EXPECT_EQ(Fault(services->Files().GetFileAsync("BackgroundImages/huge.jpg", device / "huge.jpg")),
+            StorageErrorCode::SizeExceeded);
+  EXPECT_EQ(Fault(services->Files().GetFileAsync("BackgroundImages/exact.jpg", device / "small.jpg", 1000)),
+            StorageErrorCode::SizeExceeded);
+  EXPECT_EQ(Fault(services->Files().GetBytesAsync("BackgroundImages/huge.jpg", 1 << 20)), StorageErrorCode::SizeExceeded);
+  EXPECT_FALSE(std::filesystem::exists(device / "huge.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(device / "small.jpg"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -17,8 +18,15 @@ class FileStore {
   virtual ~FileStore() = default;
   virtual engine::Task<std::vector<std::uint8_t>> GetBytesAsync(std::string path, std::size_t maxBytes) = 0;
   // Writes the object to a temporary name next to `localFile` and renames it, so the file is either
-  // complete or absent; missing parent folders are made.
-  virtual engine::Task<void> GetFileAsync(std::string path, std::filesystem::path localFile) = 0;
+  // complete or absent; missing parent folders are made. An object larger than `maxBytes` fails
+  // (SizeExceeded) before anything is read.
+  virtual engine::Task<void> GetFileAsync(std::string path, std::filesystem::path localFile, std::size_t maxBytes) = 0;
+  engine::Task<void> GetFileAsync(std::string path, std::filesystem::path localFile) {
+    return GetFileAsync(std::move(path), std::move(localFile), kDefaultMaxFileBytes);
+  }
+
+  // The cap of a download that names none: the size of the largest picture the game shows.
+  static constexpr std::size_t kDefaultMaxFileBytes = 2 * 1024 * 1024;
 };
 
 }  // namespace platform

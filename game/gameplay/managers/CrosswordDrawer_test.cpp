@@ -24,6 +24,9 @@ TEST_F(CrosswordDrawerTest, EachRemovalEndsWithItsCallback) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Load();
+    managers.drawer->Draw(broker);
+    app.AdvanceTime(1.0);
+    ASSERT_FLOAT_EQ(Box(0, 0)->transform().localScale().x, 1.f);
     int calls = 0;
     managers.drawer->Remove(broker, [&] { ++calls; }, c.giveReward, c.challengeBrill);
     app.AdvanceTime(c.notYet);
@@ -43,7 +46,8 @@ TEST_F(CrosswordDrawerTest, EachRemovalEndsWithItsCallback) {
 
 TEST_F(CrosswordDrawerTest, CellsComeInAlongTheDiagonals) {
   Load();
-  for (const auto& box : board->crosswordBoxViews) box->transform().SetLocalScale({0, 0});
+  // Created invisible: no cell shows before its turn in the wave.
+  for (const auto& box : board->crosswordBoxViews) EXPECT_EQ(box->transform().localScale().x, 0.f);
   managers.drawer->Draw(broker);
   app.Step(1);
   // One cell a frame, by x + y: (0,0) first, then (1,0) before (0,1).

@@ -11,9 +11,17 @@ namespace {
 const bool kResetHooked = engine::OnProcessReset([] { GameplayActionsManager::IsExpedition = false; });
 }  // namespace
 
+void GameplayActionsManager::Awake() {
+  GameplayObject<GameplayActionsManager>::Awake();
+  if (Shuffle* button = shuffle.Get()) button->SetInstance(button);
+  if (Hint* button = hint.Get()) button->SetInstance(button);
+}
+
 void GameplayActionsManager::Initialize(GameBroker* broker) {
   GameplayObject::Initialize(broker);
   level = LSh::CurrentLevel();
+  if (Shuffle* button = shuffle.Get()) button->SetEnabled(IsShuffleButtonEnabled());
+  if (Hint* button = hint.Get()) button->SetEnabled(IsHintButtonEnabled());
 }
 
 bool GameplayActionsManager::IsShuffleButtonEnabled() const {

@@ -1,16 +1,25 @@
 #pragma once
 // Switches the gameplay screen's action buttons on or off at every level start, by game mode and
-// level. In this form it holds the rules; the buttons it switches come with the power-ups.
+// level, and makes each button its class's instance as soon as it exists, so that the buttons answer
+// while their objects are switched off. Only shuffle and hint can be on at a level start; the other
+// buttons of the row join with their power-ups.
 #include <cstdint>
 
+#include "engine/scene/Ref.h"
 #include "game/gameplay/GameplayObject.h"
+#include "game/gameplay/powerups/Hint.h"
+#include "game/gameplay/powerups/Shuffle.h"
 
 class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
  public:
   GameplayActionsManager() = default;
   GameplayActionsManager(const GameplayActionsManager&) = default;
 
-  // Keeps the broker and reads the current level.
+  // Scene data.
+  engine::Ref<Shuffle> shuffle;
+  engine::Ref<Hint> hint;
+
+  // Keeps the broker, reads the current level and switches the buttons by the rules below.
   void Initialize(GameBroker* broker) override;
 
   // Single play from the shuffle level on; every other mode.
@@ -21,4 +30,11 @@ class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
   std::int32_t level = 0;
   // Written by the challenge promotion.
   static bool IsExpedition;
+
+ protected:
+  void Awake() override;
+  void VisitRefs(engine::RefVisitor& v) override {
+    GameplayObject<GameplayActionsManager>::VisitRefs(v);
+    v(shuffle, hint);
+  }
 };

@@ -42,6 +42,19 @@ TEST_F(SolutionManagerTest, VerdictsChangeTheBoardAndPlayTheirReactions) {
     broker->SaveProgress();
     broker->CheckCompleted();
     expectedAdded += step.verdict == R::Added ? 1 : 0;
+    if (step.verdict == R::Duplicate) {
+      // The tiles of the slot that holds the word (the first row) shake about their places, and settle.
+      std::vector<engine::Vector2> rest;
+      for (int x = 0; x < 3; ++x) rest.push_back(Box(x, 0)->Letter()->transform().localPosition());
+      int moved = 0;
+      for (int frame = 0; frame < 10; ++frame) {
+        app.Step();
+        for (int x = 0; x < 3; ++x) moved += Box(x, 0)->Letter()->transform().localPosition() == rest[x] ? 0 : 1;
+      }
+      EXPECT_GT(moved, 0);
+      app.AdvanceTime(1.0);
+      for (int x = 0; x < 3; ++x) EXPECT_EQ(Box(x, 0)->Letter()->transform().localPosition(), rest[x]) << x;
+    }
     app.AdvanceTime(1.0);
     EXPECT_EQ(PlacedCells(), step.placed);
     EXPECT_EQ(added, expectedAdded);
@@ -62,6 +75,8 @@ TEST_F(SolutionManagerTest, VerdictsChangeTheBoardAndPlayTheirReactions) {
 
 TEST_F(SolutionManagerTest, LettersLandEvenWhenANewDragClearsThePreviewBeforeTheyLeave) {
   Load();
+  managers.drawer->Draw(broker);  // the cells grow in first, as the level set-up has them
+  app.AdvanceTime(1.0);
   Spell("CAT");
   // The next drag starts before the letters set off (0.15 s after judging).
   preview->SetWord("TA");

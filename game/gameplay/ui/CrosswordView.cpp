@@ -127,6 +127,8 @@ void CrosswordView::CreateCrossWordBoxes() {
         element->SetPreferredHeight(letterSize);
       }
       box->Position = cell;
+      // Made invisible: the board animation grows each cell in its turn of the entry wave.
+      box->transform().SetLocalScale({0, 0});
       if (!isUsed) box->SetEmpty();
       box->IsLastLine = y == rows - 1;
       crosswordBoxViews.emplace_back(box);

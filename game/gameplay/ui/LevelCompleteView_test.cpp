@@ -36,17 +36,20 @@ TEST_F(LevelCompleteViewTest, TheSinglePlayPanelAdvancesPaysAndReturnsToTheMainS
   ASSERT_TRUE(popup->gameObject().activeSelf());
   ASSERT_EQ(popup->Current(), static_cast<ICompleteView*>(popup->singlePlayerCompleteView.Get()));
   EXPECT_TRUE(popup->singlePlayerCompleteView->gameObject().activeSelf());
-  // The stored level moves on as the panel starts.
+  // The stored level moves on as the panel starts, and the level's brilliance is stored with it:
+  // the longest slot of the level has four letters.
   EXPECT_EQ(LSh::CurrentLevel(), 2);
+  EXPECT_EQ(BrillianceScoreService::Current(), before + 4);
 
   // Back on the popup goes to the panel: its sequence keeps running.
   popup->OnBackClick();
   EXPECT_TRUE(popup->gameObject().activeSelf());
 
+  // The collection 3 s in only shows what is stored: nothing is paid twice.
   app.AdvanceTime(2.9);
-  EXPECT_EQ(BrillianceScoreService::Current(), before);
+  EXPECT_NE(MenuDisplayUtility::CurrentMode(), MenuDisplayUtility::DisplayMode::CollectBrilliance);
   app.AdvanceTime(0.2);
-  // The longest slot of the level has four letters.
+  EXPECT_EQ(MenuDisplayUtility::CurrentMode(), MenuDisplayUtility::DisplayMode::CollectBrilliance);
   EXPECT_EQ(BrillianceScoreService::Current(), before + 4);
   // Without an interstitial the menu follows 0.5 s after the ad service's answer, 5.9 s in.
   app.AdvanceTime(2.5);
@@ -57,6 +60,21 @@ TEST_F(LevelCompleteViewTest, TheSinglePlayPanelAdvancesPaysAndReturnsToTheMainS
   EXPECT_FALSE(popup->gameObject().activeSelf());
   EXPECT_FALSE(popup->singlePlayerCompleteView->gameObject().activeSelf());
   EXPECT_EQ(LSh::CurrentLevel(), 2);
+  EXPECT_EQ(BrillianceScoreService::Current(), before + 4);
+}
+
+// The app closing right after the panel starts (the popup goes away with the scene) keeps both the
+// advance and the level's brilliance.
+TEST_F(LevelCompleteViewTest, ClosingRightAfterTheLevelEndsKeepsItsBrilliance) {
+  SinglePlayerProgress::SetLevel(1);
+  Load();
+  const int before = BrillianceScoreService::Current();
+  LevelCompleteView::Open();
+  app.Step();
+  LevelCompleteView::CloseAll();
+  app.AdvanceTime(10);
+  EXPECT_EQ(LSh::CurrentLevel(), 2);
+  EXPECT_EQ(BrillianceScoreService::Current(), before + 4);
 }
 
 TEST_F(LevelCompleteViewTest, AWonLevelSweepsTheBoardThenOpensThePopup) {

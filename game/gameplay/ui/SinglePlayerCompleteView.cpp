@@ -15,6 +15,7 @@
 #include "game/gameplay/GameBroker.h"
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/ui/MainView.h"
+#include "game/services/BrillianceScoreService.h"
 #include "game/ui/MenuDisplayUtility.h"
 
 void SinglePlayerCompleteView::OnEnable() {
@@ -53,8 +54,15 @@ engine::Routine SinglePlayerCompleteView::LevelFinishedRoutine() {
       DescriptiveError::Log(std::current_exception(), "SinglePlayerCompleteView.LevelCompleted");
     }
   }
+  // Stored together with the advance: the app closing before the collection below loses nothing.
+  try {
+    BrillianceScoreService::AddBrilliance(reward);
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "SinglePlayerCompleteView.AddBrilliance");
+  }
   co_await engine::WaitForSeconds(kCollectDelaySeconds);
   try {
+    // Shows the points already stored; pays nothing.
     MenuDisplayUtility::CollectBrilliance(reward);
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "SinglePlayerCompleteView.CollectBrilliance");
@@ -63,9 +71,11 @@ engine::Routine SinglePlayerCompleteView::LevelFinishedRoutine() {
   MenuDisplayUtility::ShowLogo(0.2f);
   co_await engine::WaitForSeconds(kAdDelaySeconds);
   engine::Ref<SinglePlayerCompleteView> self(this);
-  AdsService::ShowInterstitial(AdsPlacement::SinglePlayerIntersititial, [self](AdViewResult) {
-    if (auto* panel = self.Get()) panel->ShowNextButtonBuffered(kNextBufferSeconds);
-  });
+  AdsService::ShowIntersitialAd(
+      [self](AdViewResult) {
+        if (auto* panel = self.Get()) panel->ShowNextButtonBuffered(kNextBufferSeconds);
+      },
+      AdsPlacement::SinglePlayerIntersititial);
 }
 
 void SinglePlayerCompleteView::ShowNextButtonBuffered(float buffer) {

@@ -1,7 +1,7 @@
 #pragma once
 // The single-play result panel: the end of the main road. It counts the played level for the daily
-// quest, moves the stored level on, pays the level's brilliance (the length of its longest slot),
-// shows an interstitial and returns to the main menu.
+// quest, moves the stored level on and stores the level's brilliance (the length of its longest slot)
+// in the same step, shows the brilliance being collected, an interstitial, and returns to the main menu.
 #include <string_view>
 
 #include "engine/scene/Routine.h"

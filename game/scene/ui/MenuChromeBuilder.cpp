@@ -84,7 +84,7 @@ RowButton MenuRowButton(const std::string& name, GameObject* parent, float x, Co
   return {object, MakeButton(object, face)};
 }
 
-void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility* actions) {
+void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility* actions, MenuChromeBuilder::Built& built) {
   GameObject* header = SceneShapes::Box("Header", all, {0.5f, 1.f}, {0, -110}, {1080, 200});
   chrome->header = Group(header);
   chrome->leftXPosition = &SceneShapes::Box("LeftXPosition", header, {0.5f, 0.5f}, {-450, 0}, {10, 10})->transform();
@@ -127,9 +127,9 @@ void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility*
   GameObject* gem = SceneShapes::Box("GoldCounterGem", gold, {0.f, 0.5f}, {46, 0}, {56, 56});
   gem->transform().SetLocalRotation(45.f);
   Fill(gem, kGem, 10)->SetRaycastTarget(false);
-  chrome->goldCounterGem = &gem->transform();
+  built.coinIcon = &gem->transform();
   GameObject* amount = SceneShapes::Box("GoldAmount", gold, {0.5f, 0.5f}, {30, 0}, {170, 80});
-  chrome->goldAmountText = SceneShapes::Label("Label", amount, "0", 46, Color::white, true);
+  built.coinAmountText = SceneShapes::Label("Label", amount, "0", 46, Color::white, true);
   engine::Button* shop = RoundButton("ShopIcon", header, {470, 0}, 76, kGreen, "+", 60);
   chrome->shopIcon = &shop->gameObject();
   actions->shopButton = shop;
@@ -230,7 +230,7 @@ MenuChromeBuilder::Built MenuChromeBuilder::Build(GameObject& canvas, int index)
   chrome->all = Group(all);
   // Hidden under the loading screen until the game has loaded and a mode shows it.
   chrome->all->SetAlpha(0.f);
-  BuildHeader(all, chrome, actions);
+  BuildHeader(all, chrome, actions, built);
 
   GameObject* body = SceneShapes::Stretched("Body", all);
   chrome->body = Group(body);

@@ -6,6 +6,7 @@
 // button; and the menu's button handlers wired to them.
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/ui/InGameProgressService.h"
 #include "game/ui/MenuActionUtility.h"
 #include "game/ui/MenuDisplayUtility.h"
@@ -18,6 +19,9 @@ class MenuChromeBuilder {
     InGameProgressService* path = nullptr;
     engine::Button* playButton = nullptr;
     engine::Button* luckyWheelButton = nullptr;
+    // The gold counter's number and coin icon, handed to the wallet that shows the balance on them.
+    engine::Text* coinAmountText = nullptr;
+    engine::RectTransform* coinIcon = nullptr;
   };
 
   // Under `canvas`, at sibling index `index` (above the screens, under the popups).

@@ -1,0 +1,21 @@
+#pragma once
+// Scene data of the gameplay screen's power-up buttons: the shuffle button beside the wheel and the
+// hint button with its count badge and gold price, and the sparkle played over a letter a hint
+// reveals.
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Vector2.h"
+#include "game/gameplay/powerups/Hint.h"
+#include "game/gameplay/powerups/Shuffle.h"
+
+class PowerUpButtonsBuilder {
+ public:
+  struct Built {
+    Shuffle* shuffle = nullptr;
+    Hint* hint = nullptr;
+  };
+
+  // Under the gameplay screen's safe area, centred on the given points from its bottom edge.
+  static Built Build(engine::GameObject* safeArea, engine::Vector2 shuffleAt, engine::Vector2 hintAt);
+
+  static constexpr float kButtonSize = 150.f;
+};
