@@ -478,13 +478,10 @@ engine::Routine MenuDisplayUtility::CountdownRoutine(engine::DateTime expiry) {
 
 // ---- Modes --------------------------------------------------------------------------------------
 
-void MenuDisplayUtility::ApplyMainMenu() {
-  SetAdmin(true);
-  Push([] { MainMenu(); });
-  DoStopTweens();
-  ScaleNow(T(gift), 0.f);
-  SetActive(upperButtons, false);
-  SetActive(endGameButtons, false);
+// What the main menu, the end of a level and the quest share: the header and body back, the level
+// names and challenge card filled, the titles gone, the menu buttons fading in and the level names
+// of gameplay scaled away.
+void MenuDisplayUtility::ShowMenuFamily() {
   if (header) {
     ScaleNow(&header->transform(), 1.f);
     FadeTo(header.Get(), 1.f, 0.5f);
@@ -495,29 +492,39 @@ void MenuDisplayUtility::ApplyMainMenu() {
   ScaleTo(T(smallLogo), 0.f, 0.5f);
   for (const auto* text : {&multiplayerText, &brillianceText, &shopText}) ScaleTo(T(*text), 0.f, 0.5f);
   FadeTo(all.Get(), 1.f, 0.f);
-  SetActive(progressButton, true);
   SetActive(playButton, true);
   Track(FadeTo(playButton.Get(), 1.f, 1.f));
-  SetActive(inGameNotif, !CarouselHidden());
   SetActive(multiplayerButton, true);
   Track(FadeTo(multiplayerButton.Get(), 1.f, 2.f));
   SetActive(challengeButton, true);
   Track(FadeTo(challengeButton.Get(), 1.f, 1.f));
-  SetActive(luckyWheelIcon, true);
+  if (progressAlpha) progressAlpha->ToAlpha(1.f, 0.5f);
+  ScaleTo(T(levelNameText), 0.f, 0.5f);
+  ScaleTo(T(challengeLevelName), 0.f, 0.5f);
+  ScaleTo(T(winText), 0.f, 0.5f);
   SetActive(questIcon, false);
+  FadeText(levelNameText2.Get(), 0.f, 0.5f);
+  ScaleTo(T(shopIcon), 1.f, 0.5f);
+}
+
+void MenuDisplayUtility::ApplyMainMenu() {
+  SetAdmin(true);
+  Push([] { MainMenu(); });
+  DoStopTweens();
+  ScaleNow(T(gift), 0.f);
+  SetActive(upperButtons, false);
+  SetActive(endGameButtons, false);
+  ShowMenuFamily();
+  SetActive(progressButton, true);
+  SetActive(inGameNotif, !CarouselHidden());
+  SetActive(luckyWheelIcon, true);
   SetActive(gameProgress, true);
   Track(FadeTo(gameProgress.Get(), 1.f, 0.5f));
   if (auto* path = InGameProgressService::FindInstance()) path->SetGifts(true);
   MoveBack(false);
   MoveSettings(true);
   if (levelNameText) SignInTo(levelNameText->transform().localPosition().y);
-  if (progressAlpha) progressAlpha->ToAlpha(1.f, 0.5f);
-  ScaleTo(T(levelNameText), 0.f, 0.5f);
-  ScaleTo(T(challengeLevelName), 0.f, 0.5f);
-  ScaleTo(T(winText), 0.f, 0.5f);
   DoShowLogo(0.5f);
-  FadeText(levelNameText2.Get(), 0.f, 0.5f);
-  ScaleTo(T(shopIcon), 1.f, 0.5f);
   QuestSwap();
 }
 
@@ -536,36 +543,14 @@ void MenuDisplayUtility::ApplyEndGame(bool back) {
   ScaleNow(T(gift), 0.f);
   SetActive(upperButtons, false);
   SetActive(endGameButtons, true);
-  if (header) {
-    ScaleNow(&header->transform(), 1.f);
-    FadeTo(header.Get(), 1.f, 0.5f);
-  }
-  SetActive(body, true);
-  DoSetLevelName();
-  DoSetChallenges();
-  ScaleTo(T(smallLogo), 0.f, 0.5f);
-  for (const auto* text : {&multiplayerText, &brillianceText, &shopText}) ScaleTo(T(*text), 0.f, 0.5f);
-  FadeTo(all.Get(), 1.f, 0.f);
+  ShowMenuFamily();
   SetActive(progressButton, false);
-  SetActive(playButton, true);
-  Track(FadeTo(playButton.Get(), 1.f, 1.f));
   SetActive(inGameNotif, false);
-  SetActive(multiplayerButton, true);
-  Track(FadeTo(multiplayerButton.Get(), 1.f, 2.f));
-  SetActive(challengeButton, true);
-  Track(FadeTo(challengeButton.Get(), 1.f, 1.f));
   SetActive(luckyWheelIcon, false);
-  SetActive(questIcon, false);
   MoveBack(back);
   MoveSettings(false);
   SignInTo(300.f);
-  if (progressAlpha) progressAlpha->ToAlpha(1.f, 0.5f);
-  ScaleTo(T(levelNameText), 0.f, 0.5f);
-  ScaleTo(T(challengeLevelName), 0.f, 0.5f);
-  ScaleTo(T(winText), 0.f, 0.5f);
   DoShowLogo(0.5f);
-  FadeText(levelNameText2.Get(), 0.f, 0.5f);
-  ScaleTo(T(shopIcon), 1.f, 0.5f);
   QuestSwap();
   try {
     SetActive(reportButton, false);
@@ -578,41 +563,19 @@ void MenuDisplayUtility::ApplyQuest() {
   Push([] { Quest(); });
   DoStopTweens();
   ScaleNow(T(gift), 0.f);
-  if (header) {
-    ScaleNow(&header->transform(), 1.f);
-    FadeTo(header.Get(), 1.f, 0.5f);
-  }
-  SetActive(body, true);
-  DoSetLevelName();
-  DoSetChallenges();
-  ScaleTo(T(smallLogo), 0.f, 0.5f);
-  for (const auto* text : {&multiplayerText, &brillianceText, &shopText}) ScaleTo(T(*text), 0.f, 0.5f);
-  FadeTo(all.Get(), 1.f, 0.f);
+  ShowMenuFamily();
   SetActive(progressButton, true);
-  SetActive(playButton, true);
-  Track(FadeTo(playButton.Get(), 1.f, 1.f));
   SetActive(inGameNotif, !CarouselHidden());
-  SetActive(multiplayerButton, true);
-  Track(FadeTo(multiplayerButton.Get(), 1.f, 2.f));
-  SetActive(challengeButton, true);
-  Track(FadeTo(challengeButton.Get(), 1.f, 1.f));
   SetActive(luckyWheelIcon, false);
-  SetActive(questIcon, false);
   SetActive(gameProgress, true);
   Track(FadeTo(gameProgress.Get(), 1.f, 0.5f));
   if (auto* path = InGameProgressService::FindInstance()) path->SetGifts(true);
   MoveBack(true);
   MoveSettings(false);
   SignInTo(300.f);
-  if (progressAlpha) progressAlpha->ToAlpha(1.f, 0.5f);
-  ScaleTo(T(levelNameText), 0.f, 0.5f);
-  ScaleTo(T(challengeLevelName), 0.f, 0.5f);
-  ScaleTo(T(winText), 0.f, 0.5f);
   if (logo) ScaleNow(&logo->transform(), 0.f);
   DoHideLogo(0.2f);
-  FadeText(levelNameText2.Get(), 0.f, 0.5f);
   SunHide();
-  ScaleTo(T(shopIcon), 1.f, 0.5f);
   auto sequence = Tweens::NewSequence();
   if (questAnti) sequence->Append(Tweens::Scale(*questAnti, 0.f, 0.3f));
   if (quest) sequence->Append(Tweens::Scale(*quest, 1.f, 1.f));

@@ -146,6 +146,7 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   }
 
  private:
+  void ShowMenuFamily();
   void ApplyMainMenu();
   void ApplyEndGame(bool back);
   void ApplyQuest();

@@ -14,7 +14,7 @@ class MenuDisplayUtilityTest : public MenuChromeFixture, public ::testing::Test 
 
 // What the player sees of the chrome once a mode's animations have run.
 struct ChromeState {
-  bool play, path, luckyWheel, progress, multiplayer, challenge, back, settings, sun, logo, body;
+  bool play, path, luckyWheel, progress, multiplayer, challenge, back, settings, sun, logo, body, levelName;
 };
 
 ChromeState Seen(MenuDisplayUtility& c) {
@@ -33,7 +33,8 @@ ChromeState Seen(MenuDisplayUtility& c) {
           atVisible(c.settingsButton),
           static_cast<bool>(c.brilliance->Current),
           c.logo->alpha() > 0.99f && c.logo->transform().localScale().x > 0.99f,
-          c.body->gameObject().activeSelf()};
+          c.body->gameObject().activeSelf(),
+          c.levelNameText->transform().lossyScale().x > 0.99f};
 }
 
 TEST_F(MenuDisplayUtilityTest, EachScreenAndPopupShowsItsChrome) {
@@ -45,19 +46,19 @@ TEST_F(MenuDisplayUtilityTest, EachScreenAndPopupShowsItsChrome) {
   };
   using M = MenuDisplayUtility;
   using D = MenuDisplayUtility::DisplayMode;
-  //                                                   play   path   wheel  prog   multi  chall  back   sett   sun    logo   body
+  //                                                   play   path   wheel  prog   multi  chall  back   sett   sun    logo   body   level
   const std::vector<Case> cases = {
-      {"main menu", [] { M::MainMenu(); }, D::MainMenu, {true, true, true, true, true, true, false, true, true, true, true}},
-      {"quest", [] { M::Quest(); }, D::Quest, {true, true, false, true, true, true, true, false, false, false, true}},
-      {"gameplay", [] { M::GamePlay(); }, D::GamePlay, {false, false, false, false, false, false, true, false, false, false, true}},
-      {"level finished", [] { M::LevelFinished(true); }, D::LevelFinished, {false, false, false, false, false, false, false, false, false, false, true}},
-      {"after a level", [] { M::EndGame(true); }, D::EndGame, {true, true, false, false, true, true, true, false, true, true, true}},
-      {"after a report", [] { M::EndGame(false); }, D::EndGame, {true, true, false, false, true, true, false, false, true, true, true}},
-      {"progress popup", [] { M::ProgressPopup(); }, D::ProgressPopup, {false, false, false, false, false, false, true, false, true, false, true}},
-      {"shop", [] { M::Shop(); }, D::Shop, {false, false, false, false, false, false, true, false, true, false, true}},
-      {"challenges", [] { M::ChallengePopup(); }, D::ChallengePopup, {false, false, false, false, false, false, true, false, true, false, true}},
-      {"intermission", [] { M::ChallengeInterPopup(); }, D::ChallengeInterPopup, {false, false, false, false, false, false, false, false, false, true, true}},
-      {"brilliance", [] { M::BrilliancePopup(); }, D::BrilliancePopup, {false, false, false, false, false, false, true, false, false, false, false}},
+      {"main menu", [] { M::MainMenu(); }, D::MainMenu, {true, true, true, true, true, true, false, true, true, true, true, false}},
+      {"quest", [] { M::Quest(); }, D::Quest, {true, true, false, true, true, true, true, false, false, false, true, false}},
+      {"gameplay", [] { M::GamePlay(); }, D::GamePlay, {false, false, false, false, false, false, true, false, false, false, true, true}},
+      {"level finished", [] { M::LevelFinished(true); }, D::LevelFinished, {false, false, false, false, false, false, false, false, false, false, true, false}},
+      {"after a level", [] { M::EndGame(true); }, D::EndGame, {true, true, false, false, true, true, true, false, true, true, true, false}},
+      {"after a report", [] { M::EndGame(false); }, D::EndGame, {true, true, false, false, true, true, false, false, true, true, true, false}},
+      {"progress popup", [] { M::ProgressPopup(); }, D::ProgressPopup, {false, false, false, false, false, false, true, false, true, false, true, false}},
+      {"shop", [] { M::Shop(); }, D::Shop, {false, false, false, false, false, false, true, false, true, false, true, false}},
+      {"challenges", [] { M::ChallengePopup(); }, D::ChallengePopup, {false, false, false, false, false, false, true, false, true, false, true, false}},
+      {"intermission", [] { M::ChallengeInterPopup(); }, D::ChallengeInterPopup, {false, false, false, false, false, false, false, false, false, true, true, false}},
+      {"brilliance", [] { M::BrilliancePopup(); }, D::BrilliancePopup, {false, false, false, false, false, false, true, false, false, false, false, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,6 +81,7 @@ TEST_F(MenuDisplayUtilityTest, EachScreenAndPopupShowsItsChrome) {
     EXPECT_EQ(seen.sun, want.sun);
     EXPECT_EQ(seen.logo, want.logo);
     EXPECT_EQ(seen.body, want.body);
+    EXPECT_EQ(seen.levelName, want.levelName);
     // Only the main menu offers the admin targets.
     EXPECT_EQ(Chrome().adminbuttons.front()->activeSelf(), c.mode == D::MainMenu);
   }

@@ -104,7 +104,8 @@ void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility*
   // The level names of the gameplay header, and the challenge's progress.
   GameObject* level = SceneShapes::Box("LevelNameText", header, {0.5f, 0.5f}, {0, 0}, {520, 90});
   chrome->levelNameText = SceneShapes::Label("Label", level, "", 56, Color::white, true);
-  level->transform().SetLocalScale({0, 0});
+  // The gameplay mode scales the text itself in.
+  chrome->levelNameText->transform().SetLocalScale({0, 0});
   GameObject* level2 = SceneShapes::Box("LevelNameText2", header, {0.5f, 0.5f}, {0, -80}, {520, 60});
   chrome->levelNameText2 = SceneShapes::Label("Label", level2, "", 38, Color::white);
   chrome->levelNameText2->SetColor(Color::white.WithAlpha(0.f));
@@ -266,7 +267,7 @@ MenuChromeBuilder::Built MenuChromeBuilder::Build(GameObject& canvas, int index)
   chrome->endGameButtons = SceneShapes::Box("EndGameButtons", body, {0.5f, 0.f}, {0, 250}, {1000, 100});
 
   // The level progress path's frame.
-  GameObject* path = SceneShapes::Box("GameProgress", body, {0.5f, 0.f}, {0, 810}, {1020, 250});
+  GameObject* path = SceneShapes::Box("GameProgress", body, {0.5f, 0.f}, {0, 790}, {1020, 250});
   chrome->gameProgress = Group(path);
   engine::Shape* pathFace = Fill(path, kPanel.WithAlpha(0.55f), 60);
   pathFace->SetRaycastTarget(false);
