@@ -9,21 +9,10 @@
 #include "engine/testing/HeadlessApp.h"
 #include "game/core/AS.h"
 #include "game/gameplay/Bootstrap.h"
-#include "game/gameplay/GameBroker.h"
+#include "game/gameplay/StubBroker_test.h"
 #include "game/tracking/GameplayStatsKeys.h"
 
 namespace {
-
-class LevelBroker : public GameBroker {
- public:
-  void Initialize() override {}
-  void SolveWord(const std::string&) override {}
-  CrosswordBoxView* SolvePosition(engine::Vector2Int, bool, bool) override { return nullptr; }
-  void SolvePositions(const std::vector<engine::Vector2Int>&) override {}
-  bool CheckCompleted() override { return false; }
-  void CompleteTheGame(bool, bool) override {}
-  void ExitTheGame() override {}
-};
 
 class GameplayStatsTest : public ::testing::Test {
  protected:
@@ -46,7 +35,7 @@ class GameplayStatsTest : public ::testing::Test {
   static int Stored(const std::string& key) { return engine::Preferences().GetInt(key, -1); }
 
   engine::testing::HeadlessApp app;
-  LevelBroker* broker = engine::GameObject::Create("Broker")->AddComponent<LevelBroker>();
+  StubBroker* broker = engine::GameObject::Create("Broker")->AddComponent<StubBroker>();
 };
 
 TEST_F(GameplayStatsTest, EachGameOfALevelCountsApartAndTheReportSumsThem) {

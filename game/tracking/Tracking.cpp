@@ -76,11 +76,15 @@ ojson LevelValues(const LevelInformation& level) {
   return values;
 }
 
-// wDuration, wTrialCount and wOrder: the word-found lists of the metric, read and cleared.
-void AddWordFoundLists(ojson& values, const char* metric) {
+// The opening keys of a closed or completed game: the level's, then wDuration, wTrialCount and
+// wOrder (the word-found lists of the metric, read and cleared), then the wallet's.
+ojson FinishedGameValues(const LevelInformation& level, const char* metric) {
+  ojson values = LevelValues(level);
   values["wDuration"] = GameplayStats::GetWordFoundValue("duration", metric, true);
   values["wTrialCount"] = GameplayStats::GetWordFoundValue("trial_count", metric, true);
   values["wOrder"] = GameplayStats::GetWordFoundValue("which_word", metric, true);
+  AddWallet(values);
+  return values;
 }
 
 void AddReport(ojson& values, const ojson& report) {
@@ -171,9 +175,7 @@ void Tracking::TrackGameClosed(const LevelInformation& levelInformation) {
   if (Bootstrap::IsGrammarQuiz()) return;
   Guarded("TrackGameClosed", [&] {
     const std::string levelKey = GameplayStats::LevelKey(levelInformation);
-    ojson values = LevelValues(levelInformation);
-    AddWordFoundLists(values, "session");
-    AddWallet(values);
+    ojson values = FinishedGameValues(levelInformation, "session");
     AddReport(values, GameplayStats::GetCurrentStats(levelKey));
     values["duration"] = GameplayStats::UpdateDuration(levelKey);
     AdsTracking::AddAdData(values);
@@ -185,9 +187,7 @@ void Tracking::TrackPuzzleCompleted(const LevelInformation& levelInformation) {
   if (Bootstrap::IsGrammarQuiz()) return;
   Guarded("TrackPuzzleCompleted", [&] {
     const std::string levelKey = GameplayStats::LevelKey(levelInformation);
-    ojson values = LevelValues(levelInformation);
-    AddWordFoundLists(values, "level");
-    AddWallet(values);
+    ojson values = FinishedGameValues(levelInformation, "level");
     GameplayStats::ResetSessionForWordFound();
     GameplayStats::UpdateDuration(levelKey);
     try {
