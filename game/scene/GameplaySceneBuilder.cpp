@@ -13,6 +13,8 @@
 #include "game/scene/LevelCompleteViewBuilder.h"
 #include "game/scene/ui/MainViewBuilder.h"
 #include "game/scene/ui/MenuChromeBuilder.h"
+#include "game/scene/ui/SplashSequenceBuilder.h"
+#include "game/scene/ui/WorldMapBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
@@ -30,7 +32,7 @@ namespace {
 // The background layer: the location's gradient (a soft blue one until a location's is shown), its
 // picture over it under a soft shade once the picture is on the device. The game opens on the main
 // menu, so the layer starts on the main-menu picture; SplashView switches it afterwards.
-void Background(GameObject* canvas) {
+GameObject* Background(GameObject* canvas) {
   GameObject* background = SceneShapes::Stretched("Background", canvas);
   background->SetSiblingIndex(0);
   auto* fallback = background->AddComponent<engine::Shape>();
@@ -49,6 +51,7 @@ void Background(GameObject* canvas) {
   shade->SetRaycastTarget(false);
   SplashView::SetLayer(picture, gradient);
   SplashView::SwitchToMain();
+  return background;
 }
 
 }  // namespace
@@ -66,7 +69,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
 
   built.canvas = NavigationSceneBuilder::BuildCanvas();
   const NavigationSceneBuilder::Built roots = NavigationSceneBuilder::Build(*built.canvas);
-  Background(built.canvas);
+  GameObject* background = Background(built.canvas);
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
   // The menu chrome lies over the screens and under the popups.
@@ -74,7 +77,11 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
       MenuChromeBuilder::Build(*built.canvas, roots.popupsContainer->gameObject().GetSiblingIndex());
   built.mainView->playButton = chrome.playButton;
   built.luckyWheelButton = chrome.luckyWheelButton;
+  // The new-location sequence's names and buttons lie over the screens and the chrome.
+  SplashSequenceBuilder::Build(*built.canvas, *background, roots.screensContainer->gameObject(),
+                              roots.popupsContainer->gameObject().GetSiblingIndex());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  WorldMapBuilder::Build(roots.popupsContainer->gameObject());
   // The brilliance sun sits in the chrome's header, but above the first popup layer: a finished
   // level's popup collects the points into it.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {570, 1800});
