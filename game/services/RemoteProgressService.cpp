@@ -8,7 +8,6 @@
 #include <set>
 #include <typeinfo>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/scene/Waits.h"
@@ -40,15 +39,6 @@ RemoteProgressService* Service() {
 std::string CurrentUserId() {
   const auto services = platform::Services::Current();
   return services ? services->Auth().CurrentUserId() : std::string();
-}
-
-std::string DeviceId() {
-  try {
-    return LSh::DeviceUniqueIdentifier ? LSh::DeviceUniqueIdentifier() : engine::Application::deviceUniqueIdentifier();
-  } catch (const std::exception& e) {
-    engine::Log::Warning("device identifier unavailable: {}", e.what());
-    return {};
-  }
 }
 
 const std::string& GoldKey() {
@@ -309,7 +299,7 @@ engine::Routine RemoteProgressService::RestoreData() {
     record = read.Result();
   }
   if (!record) {
-    const auto read = RemoteProgressRepository::Restore(DeviceProgress, DeviceId());
+    const auto read = RemoteProgressRepository::Restore(DeviceProgress, LSh::DeviceId());
     co_await WaitForTask(read, 0);
     record = read.Result();
   }
