@@ -15,6 +15,7 @@
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/SunAnimationView.h"
@@ -62,6 +63,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The word list the judge asks; it loads once the game has loaded.
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
   AdsServiceBuilder::Build(services);
+  GameObject::Create("LocalNotificationManager", services)->AddComponent<LocalNotificationManager>();
 
   built.canvas = NavigationSceneBuilder::BuildCanvas();
   const NavigationSceneBuilder::Built roots = NavigationSceneBuilder::Build(*built.canvas);
