@@ -15,7 +15,11 @@
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/localisation/TextLocalisation.h"
+#include "game/localisation/TextNames.h"
+#include "game/storage/Challenge.h"
 #include "game/scene/economy/WalletBuilder.h"
+#include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/SunAnimationView.h"
 #include "game/ui/MenuDisplayUtility.h"
@@ -54,6 +58,12 @@ void Background(GameObject* canvas) {
 
 GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   Built built;
+  // The daily challenges' names are texts of the running language.
+  Challenge::TextLookup = [](std::string_view id) {
+    if (id == "ingame51") return TextLocalisation::Text(TextNames::ingame51);
+    if (id == "ingame52") return TextLocalisation::Text(TextNames::ingame52);
+    return std::string();
+  };
   GameObject* services = GameObject::Create("Services");
   services->AddComponent<Bootstrap>();
   AudioService* audio = AudioServiceBuilder::Build(services);
@@ -68,6 +78,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   Background(built.canvas);
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
+  ChallengeGameBuilder::BuildBroker(services, *built.gameplayView);
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   // The brilliance sun stays above the screens and the first popup layer, like the rest of the chrome.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {190, 1720});

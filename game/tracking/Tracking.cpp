@@ -8,6 +8,8 @@
 #include "game/core/Common.h"
 #include "game/core/DescriptiveError.h"
 #include "game/gameplay/Bootstrap.h"
+#include "game/storage/Challenge.h"
+#include "game/storage/LSh.h"
 #include "platform/Services.h"
 
 void Tracking::TrackABTest(const std::string& type, int result) {
@@ -58,6 +60,26 @@ void Tracking::TrackGameStart(const LevelInformation& levelInformation) { TrackL
 void Tracking::TrackGameClosed(const LevelInformation& levelInformation) { TrackLevelEvent("gameClosed", levelInformation); }
 void Tracking::TrackPuzzleCompleted(const LevelInformation& levelInformation) {
   TrackLevelEvent("puzzleCompleted", levelInformation);
+}
+
+void Tracking::TrackChallengeGameComplete(const Challenge& challenge, float botInterval) {
+  try {
+    const auto services = platform::Services::Current();
+    if (!services) return;
+    nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    values["language"] = std::string(EnumName(LSh::Language()));
+    values["isExpedition"] = challenge.IsExpedition;
+    values["currentLevel"] = challenge.IsWonLastGame ? challenge.CurrentLevel - 1 : challenge.CurrentLevel;
+    values["totalLevel"] = challenge.TotalLevelNumber;
+    values["goldAmountOrCardId"] = challenge.GoldAmountOrCardId;
+    values["hasLastLevelWon"] = challenge.IsWonLastGame;
+    values["challengeCompleted"] = challenge.IsWon;
+    values["botInterval"] = botInterval;
+    values["difficulty"] = std::string(EnumName(challenge.ChallengeDifficulty));
+    services->Attribution().SendEvent("challengeTrack", std::move(values));
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "Tracking.TrackChallengeGameComplete");
+  }
 }
 
 void Tracking::ImprToFacebook(double value, const std::string& format) {

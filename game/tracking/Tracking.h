@@ -7,6 +7,7 @@
 #include "game/core/Language.h"
 
 struct LevelInformation;
+struct Challenge;
 
 class Tracking {
  public:
@@ -24,6 +25,10 @@ class Tracking {
   static void TrackGameStart(const LevelInformation& levelInformation);
   static void TrackGameClosed(const LevelInformation& levelInformation);
   static void TrackPuzzleCompleted(const LevelInformation& levelInformation);
+
+  // "challengeTrack" when a challenge or expedition game ends: the record's progress (the current
+  // level counts the game just won as not yet passed), its result and the opponent's pace.
+  static void TrackChallengeGameComplete(const Challenge& challenge, float botInterval);
 
   // The social network's "AdImpression" app event: the revenue to sum, with "fb_currency" "USD" and
   // "format" (the ad type).

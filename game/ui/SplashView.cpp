@@ -50,6 +50,14 @@ void SplashView::SwitchToGame(bool /*immediate*/) {
   }
 }
 
+void SplashView::SwitchTo(std::shared_ptr<Location> location, bool /*immediate*/) {
+  try {
+    Show(AppBackground::Get(std::move(location)));
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "SplashView.SwitchTo");
+  }
+}
+
 const BackgroundImage* SplashView::Shown() {
   const auto& shown = TheLayer().shown;
   return shown ? &*shown : nullptr;

@@ -4,6 +4,8 @@
 // location when a level is set up (the downloaded picture once it is on the device, the built-in one
 // for the first locations), the main-menu picture when the game returns to the menu, and the
 // location's gradient while no picture is there. Main thread; the layer is cleared by the process reset.
+#include <memory>
+
 #include "engine/scene/Routine.h"
 #include "engine/ui/RawImage.h"
 #include "game/content/BackgroundImage.h"
@@ -23,6 +25,8 @@ class SplashView {
   static void SwitchToMain();
   // Shows the picture of the stored current level at once.
   static void SwitchToGame(bool immediate);
+  // Shows the picture of a location (a challenge's place) at once.
+  static void SwitchTo(std::shared_ptr<Location> location, bool immediate);
 
   // The record now shown (none before the first switch).
   static const BackgroundImage* Shown();
