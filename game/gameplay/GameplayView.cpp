@@ -112,7 +112,7 @@ void GameplayView::BuildSinglePlayerList() {
 
 engine::Routine GameplayView::ConfigureSinglePlayerGame() {
   try {
-    InGameProgressService::Setup();
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
     BuildSinglePlayerList();
     SetActive(miniGameTimer, false);
     SetActive(multiplayerBoxView, false);
@@ -180,7 +180,7 @@ engine::Routine GameplayView::ConfigureChallengeGame() {
 
 engine::Routine GameplayView::ConfigureGrammarQuiz() {
   try {
-    InGameProgressService::Setup();
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
     managers.clear();
     SetActive(miniGameTimer, false);
     SetActive(multiplayerBoxView, false);
