@@ -19,6 +19,7 @@
 #include "game/localisation/TextLocalisation.h"
 #include "game/localisation/TextNames.h"
 #include "game/storage/Challenge.h"
+#include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
@@ -74,6 +75,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The word list the judge asks; it loads once the game has loaded.
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
   AdsServiceBuilder::Build(services);
+  GameObject::Create("LocalNotificationManager", services)->AddComponent<LocalNotificationManager>();
   // Cloud save: drains the change journal into the player's record, restores from it on request.
   GameObject::Create("RemoteProgressService", services)->AddComponent<RemoteProgressService>();
 
