@@ -488,6 +488,9 @@ TEST(MainRoad, ADailyChallengeWonOnTheWheelThenOneLostToTheOpponent) {
     EXPECT_EQ(game.Screen(), "MainView");
     game.Screenshot("challenge-card-after.png");
   }
+  std::filesystem::remove_all(folder);
+}
+
 std::vector<nlohmann::json> EventLines(const std::filesystem::path& file, const std::string& name) {
   std::vector<nlohmann::json> found;
   std::ifstream in(file);
