@@ -17,6 +17,11 @@
 #include "game/gameplay/GameplayViewsManager.h"
 #include "game/gameplay/IncenseManager.h"
 #include "game/gameplay/SinglePlayerBroker.h"
+#include "game/modes/ChallengeBroker.h"
+#include "game/modes/ChallengeGameStartManager.h"
+#include "game/modes/ChallengeLevelManager.h"
+#include "game/modes/ChallengeSolutionManager.h"
+#include "game/modes/GameLockView.h"
 #include "game/gameplay/managers/CrosswordDrawer.h"
 #include "game/gameplay/managers/DragManager.h"
 #include "game/gameplay/managers/GameplayActionsManager.h"
@@ -64,16 +69,12 @@ void GameplayView::OnViewOpen() {
   levelLaidOut = false;
 
   switch (Bootstrap::GameMode) {
-    case GameMode::SinglePlayer: {
-      auto* broker = engine::FindObjectOfType<SinglePlayerBroker>();
-      if (!broker) {
-        engine::Log::Error("GameplayView: the scene has no SinglePlayerBroker");
-        break;
-      }
-      Initialize(broker);
-      StartSetUp(ConfigureSinglePlayerGame());
+    case GameMode::SinglePlayer:
+      if (InitializeWith<SinglePlayerBroker>("SinglePlayerBroker")) StartSetUp(ConfigureSinglePlayerGame());
       break;
-    }
+    case GameMode::Challenge:
+      if (InitializeWith<ChallengeBroker>("ChallengeBroker")) StartChallengeGame();
+      break;
     case GameMode::GrammarQuiz:
       StartSetUp(ConfigureGrammarQuiz());
       break;
@@ -126,13 +127,7 @@ engine::Routine GameplayView::ConfigureSinglePlayerGame() {
     }
 
     gameBroker->Initialize();
-    gameBroker->SetInformation("levelReady", true);
-    if (crosswordView) {
-      crosswordView->Initialize(gameBroker.Get());
-      crosswordView->Create();
-      crosswordView->ApplyProgress();
-    }
-    InitializeManagers();
+    LayOutBoard();
     UltraPuzzleHelper::Configure();
     if (CrosswordDrawer* drawer = CrosswordDrawer::FindInstance()) drawer->Draw(gameBroker.Get());
     levelLaidOut = true;
@@ -140,6 +135,46 @@ engine::Routine GameplayView::ConfigureSinglePlayerGame() {
     StartMusic();
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureSinglePlayerGame");
+  }
+}
+
+void GameplayView::StartChallengeGame() {
+  StartSetUp(ConfigureChallengeGame());
+  if (AudioService* audio = Audio()) audio->PlaySound(AudioId::NewFantasyClick2);
+}
+
+void GameplayView::BuildChallengeList() {
+  managers.clear();
+  const std::vector<IGameElement*> list = {selectedWordView.Get(),          crosswordView.Get(),
+                                           lineManager.Get(),               dragManager.Get(),
+                                           gameplayActionsManager.Get(),    trackingManager.Get(),
+                                           wheelManager.Get(),              challengeGameStartManager.Get(),
+                                           challengeSolutionManager.Get(),  challengeLevelManager.Get()};
+  for (IGameElement* entry : list)
+    if (entry) managers.emplace_back(entry);
+}
+
+engine::Routine GameplayView::ConfigureChallengeGame() {
+  try {
+    if (wheelView) wheelView->gameObject().SetActive(true);
+    ChallengeBroker::Starting = true;
+    BuildChallengeList();
+    SetActive(miniGameTimer, false);
+    SetActive(multiplayerBoxView, true);
+    if (gameLockView) gameLockView->HardLock(true);
+    gameBroker->Initialize();
+    if (toasMessageView) toasMessageView->gameObject().SetActive(false);
+    if (ChallengeLevelManager* levels = challengeLevelManager.Get()) {
+      levels->Initialize(gameBroker.Get());
+      levels->gameObject().SetActive(true);
+    }
+    co_await gameBroker->WaitForInformation("CurrentLevel", 0.f);
+    LayOutBoard();
+    if (CrosswordDrawer* drawer = CrosswordDrawer::FindInstance()) drawer->Draw(gameBroker.Get());
+    levelLaidOut = true;
+    if (ChallengeGameStartManager* start = challengeGameStartManager.Get()) start->StartTheGame();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureChallengeGame");
   }
 }
 
@@ -157,6 +192,16 @@ engine::Routine GameplayView::ConfigureGrammarQuiz() {
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureGrammarQuiz");
   }
+}
+
+void GameplayView::LayOutBoard() {
+  gameBroker->SetInformation("levelReady", true);
+  if (crosswordView) {
+    crosswordView->Initialize(gameBroker.Get());
+    crosswordView->Create();
+    crosswordView->ApplyProgress();
+  }
+  InitializeManagers();
 }
 
 void GameplayView::InitializeManagers() {
@@ -206,6 +251,15 @@ void GameplayView::OnBackClick() {
   // twice.
   if (Bootstrap::IsLevelFinished || Bootstrap::IsLevelExiting) return;
   GameBroker* broker = gameBroker.Get();
+  if (Bootstrap::IsChallenge() && broker) {
+    // The challenge's broker knows whether leaving is a lost game or, before the start, free.
+    if (!levelLaidOut && setUpRoutine) StopRoutine(setUpRoutine);
+    std::optional<LevelInformation> information = broker->LevelInformation;
+    Bootstrap::IsLevelExiting = true;
+    broker->ExitTheGame();
+    if (information && levelLaidOut) Tracking::TrackGameClosed(*information);
+    return;
+  }
   if (!levelLaidOut || !broker) {
     // Still setting up: there is no board to sweep and no game to report closed.
     if (setUpRoutine) StopRoutine(setUpRoutine);
@@ -224,6 +278,7 @@ void GameplayView::OnViewClose() {
   GameView::OnViewClose();
   if (setUpRoutine) StopRoutine(setUpRoutine);
   StopManagers();
+  if (gameLockView) gameLockView->Stop();
   ScreenCommon::ResetScreenSleepSetting();
   StopMusic();
   RemoteProgressService::Flush();

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RoutineHandle.h"
 #include "game/core/GameView.h"
@@ -26,6 +28,10 @@
 #include "game/gameplay/managers/WheelManager.h"
 #include "game/gameplay/ui/SelectedWordView.h"
 #include "game/gameplay/ui/WheelView.h"
+#include "game/modes/ChallengeGameStartManager.h"
+#include "game/modes/ChallengeLevelManager.h"
+#include "game/modes/ChallengeSolutionManager.h"
+#include "game/modes/GameLockView.h"
 #include "game/tracking/TrackingManager.h"
 
 class GameplayView : public GameView<GameplayView> {
@@ -51,6 +57,10 @@ class GameplayView : public GameView<GameplayView> {
   engine::Ref<engine::GameObject> miniGameTimer;
   engine::Ref<engine::GameObject> multiplayerBoxView;
   engine::Ref<engine::GameObject> reportContainer;
+  engine::Ref<GameLockView> gameLockView;
+  engine::Ref<ChallengeSolutionManager> challengeSolutionManager;
+  engine::Ref<ChallengeGameStartManager> challengeGameStartManager;
+  engine::Ref<ChallengeLevelManager> challengeLevelManager;
 
   static constexpr std::string_view ViewName = "GameplayView";
   void OnViewOpen() override;
@@ -59,6 +69,8 @@ class GameplayView : public GameView<GameplayView> {
 
   // Keeps the broker as this level's and as the current one, and shows the playing area.
   void Initialize(GameBroker* broker);
+  // The challenge set-up, with its click.
+  void StartChallengeGame();
   // Each entry's Initialize with the broker, then its object on, in list order; a failure stops
   // the rest of the list.
   void InitializeManagers();
@@ -80,15 +92,31 @@ class GameplayView : public GameView<GameplayView> {
     GameView::VisitRefs(v);
     v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, crosswordView, solutionManager, puzzleHelper,
       hypeMessageView, toasMessageView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
-      multiplayerBoxView, reportContainer, gameBroker, managers);
+      multiplayerBoxView, reportContainer, gameLockView, challengeSolutionManager, challengeGameStartManager,
+      challengeLevelManager, gameBroker, managers);
   }
 
  private:
+  // Finds the scene's broker of the mode and initialises with it; false (logged) without one.
+  template <class B>
+  bool InitializeWith(const char* name) {
+    B* broker = engine::FindObjectOfType<B>();
+    if (!broker) {
+      engine::Log::Error(std::string("GameplayView: the scene has no ") + name);
+      return false;
+    }
+    Initialize(broker);
+    return true;
+  }
   void BuildSinglePlayerList();
+  // "levelReady", the board of the broker's level, then the managers.
+  void LayOutBoard();
   void StartSetUp(engine::Routine routine);
   void ToMainScreen();
   engine::Routine ConfigureSinglePlayerGame();
   engine::Routine ConfigureGrammarQuiz();
+  void BuildChallengeList();
+  engine::Routine ConfigureChallengeGame();
 
   engine::Ref<GameBroker> gameBroker;
   std::vector<engine::Ref<IGameElement>> managers;

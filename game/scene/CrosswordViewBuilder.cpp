@@ -97,6 +97,9 @@ CrosswordView* CrosswordViewBuilder::Build(GameObject* area) {
   box->rewardTemplate2 = RewardTemplate(templates, "RewardCoins", Color{1.f, 0.8f, 0.25f, 1.f});
   box->challengeBrillGreen = RewardTemplate(templates, "BrillGreen", Color{0.4f, 0.95f, 0.5f, 1.f});
   box->challengeBrillRed = RewardTemplate(templates, "BrillRed", Color{1.f, 0.4f, 0.4f, 1.f});
+  // The challenge's end collects these by tag and flies them to the winner's avatar.
+  box->challengeBrillGreen->SetTag("TinyGreen");
+  box->challengeBrillRed->SetTag("TinyRed");
 
   GameObject* letterObject = GameObject::Create("CrosswordLetter", templates);
   letterObject->transform().SetSizeDelta({100, 100});

@@ -18,8 +18,12 @@
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/localisation/TextLocalisation.h"
+#include "game/localisation/TextNames.h"
+#include "game/storage/Challenge.h"
 #include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/WalletBuilder.h"
+#include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/RemoteProgressService.h"
 #include "game/services/SunAnimationView.h"
@@ -60,6 +64,12 @@ GameObject* Background(GameObject* canvas) {
 
 GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   Built built;
+  // The daily challenges' names are texts of the running language.
+  Challenge::TextLookup = [](std::string_view id) {
+    if (id == "ingame51") return TextLocalisation::Text(TextNames::ingame51);
+    if (id == "ingame52") return TextLocalisation::Text(TextNames::ingame52);
+    return std::string();
+  };
   GameObject* services = GameObject::Create("Services");
   services->AddComponent<Bootstrap>();
   AudioService* audio = AudioServiceBuilder::Build(services);
@@ -77,6 +87,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   GameObject* background = Background(built.canvas);
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
+  ChallengeGameBuilder::BuildBroker(services, *built.gameplayView);
   // The menu chrome lies over the screens and under the popups.
   const MenuChromeBuilder::Built chrome =
       MenuChromeBuilder::Build(*built.canvas, roots.popupsContainer->gameObject().GetSiblingIndex());

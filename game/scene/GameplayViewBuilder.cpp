@@ -21,6 +21,7 @@
 #include "game/scene/SceneShapes.h"
 #include "game/scene/SelectedWordViewBuilder.h"
 #include "game/scene/gameplay/PowerUpButtonsBuilder.h"
+#include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/tracking/TrackingManager.h"
 
 using engine::Color;
@@ -157,6 +158,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   view->gameplayActionsManager = actions;
   view->trackingManager = ManagerObject<TrackingManager>("TrackingManager", safeArea);
   view->incenseManager = ManagerObject<IncenseManager>("IncenseManager", safeArea);
+  ChallengeGameBuilder::Build(*view, safeArea);
   root->SetActive(true);
   return view;
 }

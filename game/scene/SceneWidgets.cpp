@@ -1,8 +1,13 @@
 #include "game/scene/SceneWidgets.h"
 
+#include <cmath>
+
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FilledCircle.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
+#include "game/core/UIAnimation.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -85,4 +90,28 @@ engine::Button* SceneWidgets::PillButton(const std::string& name, GameObject* pa
   button->SetTargetGraphic(background);
   Label(Stretched("Label", face), caption, 58, engine::Color::white, true);
   return button;
+}
+
+GameObject* SceneWidgets::Spinner(const std::string& name, GameObject* parent, engine::Vector2 position, float diameter,
+                                  engine::Color color) {
+  GameObject* ring = Centered(name, parent, position, {diameter, diameter});
+  constexpr int kDots = 10;
+  for (int i = 0; i < kDots; ++i) {
+    const float angle = 6.2831853f * static_cast<float>(i) / kDots;
+    const float radius = diameter * 0.4f;
+    GameObject* dot = Centered("Dot", ring, {radius * std::cos(angle), radius * std::sin(angle)},
+                               {diameter * 0.17f, diameter * 0.17f});
+    auto* circle = dot->AddComponent<engine::FilledCircle>();
+    // The dots fade around the ring, so its turning reads as motion.
+    circle->SetColor(color.WithAlpha(0.25f + 0.75f * static_cast<float>(i) / (kDots - 1)));
+    circle->SetRaycastTarget(false);
+  }
+  auto* turn = ring->AddComponent<UIAnimation>();
+  turn->type = UIAnimation::Type::RotationZ;
+  turn->loopType = UIAnimation::LoopType::Repeat;
+  turn->duration = 1.2f;
+  turn->fromValue = 0.0f;
+  turn->toValue = 360.0f;
+  turn->playOnStart = true;
+  return ring;
 }

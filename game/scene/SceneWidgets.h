@@ -30,6 +30,10 @@ class SceneWidgets {
   // A child of a fixed size whose top edge is `top` units below the parent's top, centred across.
   static engine::GameObject* FromTop(const std::string& name, engine::GameObject* parent, float top, engine::Vector2 size);
 
+  // A turning ring of dots `diameter` wide centred on `position`, the dots fading around it in `color`.
+  static engine::GameObject* Spinner(const std::string& name, engine::GameObject* parent, engine::Vector2 position,
+                                     float diameter, engine::Color color);
+
   // A rounded rectangle on the object, flat colour.
   static engine::Shape* Panel(engine::GameObject* object, engine::Color color, float cornerRadius);
   // A rounded rectangle on the object with a vertical gradient (bottom colour, top colour).

@@ -10,6 +10,8 @@
 #include "game/core/UINavigation.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameplayNavigation.h"
+#include "game/modes/DailyChallengesData.h"
+#include "game/storage/LSh.h"
 #include "game/gameplay/GameplayView.h"
 #include "game/ui/InGameProgressService.h"
 
@@ -94,14 +96,24 @@ void MenuActionUtility::Progress() {
   if (auto* path = InGameProgressService::FindInstance()) path->Continue();
 }
 
-// The progress popup, the settings, the registration popup, the challenges, the butterfly gift, the
+// The progress popup, the settings, the registration popup, the challenge hub, the butterfly gift, the
 // quest, the word report and the shop come with their own screens; until then their buttons do
 // nothing.
 void MenuActionUtility::ProgressPopup() {}
 void MenuActionUtility::SettingsPopup() {}
 void MenuActionUtility::SignInPopup() {}
-void MenuActionUtility::ChallengeGame() {}
-void MenuActionUtility::ChallengeMenu() {}
+void MenuActionUtility::ChallengeGame() {
+  if (MenuLocked) return;
+  // No current challenge only after the device clock went back; a won one is not played again.
+  const std::optional<Challenge> challenge = DailyChallengesData::CurrentChallenge();
+  if (!challenge || challenge->IsWon) return;
+  LSh::SetActiveChallenge(std::make_shared<Challenge>(*challenge));
+  // After a first win the intermission popup stands before each game; it comes with the challenge
+  // hub, and until then the game opens at once.
+  StartMode(GameMode::Challenge);
+}
+// The challenge hub comes with the expeditions; until then its button starts today's daily challenge.
+void MenuActionUtility::ChallengeMenu() { ChallengeGame(); }
 void MenuActionUtility::CollectButterflyGift() {}
 void MenuActionUtility::Quest() {}
 void MenuActionUtility::Quest2() {}

@@ -19,6 +19,7 @@
 #include "game/localisation/TextLocalisation.h"
 #include "game/storage/Challenge.h"
 #include "game/core/AS.h"
+#include "game/modes/DailyChallengesData.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
@@ -94,7 +95,7 @@ bool CarouselHidden() {
 
 std::optional<Challenge> ShownChallenge() {
   try {
-    return LS::Get(SKe::CurrentChallenge);
+    return DailyChallengesData::CurrentChallenge();
   } catch (...) {
     return std::nullopt;
   }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "game/content/WorldTourData.h"
+#include "game/modes/ChallengesData.h"
 #include "game/localisation/TextLocalisation.h"
 
 namespace fs = std::filesystem;
@@ -141,6 +142,15 @@ std::set<TextNames> ShownTexts::FromTables() {
   for (const auto& location : WorldTourData::Locations()) {
     std::string key;
     for (char c : location->Name)
+      if (c != ' ' && c != '-') key += c;
+    if (const auto id = ParseTextNames(key)) ids.insert(*id);
+  }
+  // The expeditions' names, or their countries' where a row has no name to show.
+  for (const auto& location : ChallengesData::ChallengeLocations()) {
+    Location shown = *location;
+    if (shown.Name.find("\xEF\xBF\xBD") != std::string::npos) shown.Name.clear();
+    std::string key;
+    for (char c : shown.Name.empty() ? shown.CountryName : shown.Name)
       if (c != ' ' && c != '-') key += c;
     if (const auto id = ParseTextNames(key)) ids.insert(*id);
   }

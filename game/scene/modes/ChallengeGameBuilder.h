@@ -1,0 +1,16 @@
+#pragma once
+// Scene data of the challenge game on the gameplay screen: the versus header, the lock overlay and
+// the three challenge managers (level picker, start countdown, opponent), wired to the screen; and
+// the challenge broker among the services.
+#include "engine/scene/GameObject.h"
+
+class ChallengeBroker;
+class GameplayView;
+
+class ChallengeGameBuilder {
+ public:
+  // Under the screen's playing area; call once the board, preview, wheel and drag are built, and
+  // last, so the overlay lies over all of them.
+  static void Build(GameplayView& view, engine::GameObject* safeArea);
+  static ChallengeBroker* BuildBroker(engine::GameObject* services, const GameplayView& view);
+};
