@@ -74,7 +74,11 @@ void App::StartServices() {
     services.dataDir = engine::Application::persistentDataPath();
     if (!options_.serverDir.empty()) services.serverDir = options_.serverDir;
     services.defaultSeedDir = platform::PlatformSettings::DefaultSeedDir(engine::Resources::Root());
-    platform::Services::SetCurrent(std::make_shared<platform::Services>(std::move(services)));
+    auto started = std::make_shared<platform::Services>(std::move(services));
+    // Interactive sign-ins show the sandbox's account sheet, so the player chooses as on a phone.
+    for (auto* sheet : {&started->GoogleSandbox().Sheet(), &started->AppleSandbox().Sheet(), &started->SocialSandbox().Sheet()})
+      sheet->Set(platform::SignInSheet::Presenter());
+    platform::Services::SetCurrent(std::move(started));
   } catch (const std::exception& e) {
     engine::Log::Error("The platform services cannot start: {}", e.what());
   }

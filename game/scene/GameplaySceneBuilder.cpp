@@ -8,6 +8,7 @@
 #include "game/content/AllWordsService.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
+#include "game/scene/ToastBuilder.h"
 #include "game/scene/ads/AdsServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
@@ -74,6 +75,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
   LanguageChangeService::Redraw().brilliance = [] { MenuDisplayUtility::UpdateBrilliance(); };
   WalletBuilder::Build(*services, *built.canvas);
+  ToastBuilder::Build(*built.canvas);
   built.navigation = roots.navigation;
   built.roots = roots;
   built.navigation->Initialize(roots.Roots());

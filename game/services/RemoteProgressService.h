@@ -5,4 +5,6 @@ class RemoteProgressService {
  public:
   RemoteProgressService() = delete;
   static void Flush() {}
+  static void FlushIfNotExists() {}
+  static void Restore() {}
 };

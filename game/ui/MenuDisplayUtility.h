@@ -23,6 +23,8 @@ class MenuDisplayUtility {
   // panel has already stored with the level's advance; it pays nothing.
   static void CollectBrilliance(int brilliance);
   static void ShowLogo();
+  // The sign-in button slides away after a registration; in this form there is no button.
+  static void RemoveSignIn() {}
   // Language redraws of the menu: the level-name labels and the daily-challenge widget. In this form
   // only the main screen's level label exists.
   static void SetLevelName();
