@@ -37,10 +37,9 @@ KindButton ProviderButton(const char* name, GameObject* column, TextNames captio
   auto* face = SceneParts::Gradient(SceneParts::Fill("Face", o), bottom, top, kButtonSize.y / 2, true);
   auto* button = o->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
-  // The caption keeps clear of the check mark at the left end.
+  // The caption, centred, keeps clear of the check mark at the left end.
   GameObject* label = SceneParts::Fill("Label", o, 0);
-  label->transform().SetSizeDelta(Vector2{-170, 0});
-  label->transform().SetAnchoredPosition(Vector2{65, 0});
+  label->transform().SetSizeDelta(Vector2{-240, 0});
   AccountPopupParts::LocalisedLabel(label, caption, 42, Color::white, true)
       ->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
 
