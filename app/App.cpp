@@ -78,6 +78,12 @@ void App::StartServices() {
     // Interactive sign-ins show the sandbox's account sheet, so the player chooses as on a phone.
     for (auto* sheet : {&started->GoogleSandbox().Sheet(), &started->AppleSandbox().Sheet(), &started->SocialSandbox().Sheet()})
       sheet->Set(platform::SignInSheet::Presenter());
+    if (options_.openNotification >= 0 &&
+        !started->NotificationsSandbox().OpenThrough(options_.openNotification > 0
+                                                         ? std::optional<int>(options_.openNotification)
+                                                         : std::nullopt)) {
+      engine::Log::Warning("No scheduled reminder to open the game through");
+    }
     platform::Services::SetCurrent(std::move(started));
   } catch (const std::exception& e) {
     engine::Log::Error("The platform services cannot start: {}", e.what());
