@@ -75,6 +75,9 @@ void App::StartServices() {
     if (!options_.serverDir.empty()) services.serverDir = options_.serverDir;
     services.defaultSeedDir = platform::PlatformSettings::DefaultSeedDir(engine::Resources::Root());
     auto started = std::make_shared<platform::Services>(std::move(services));
+    // Interactive sign-ins show the sandbox's account sheet, so the player chooses as on a phone.
+    for (auto* sheet : {&started->GoogleSandbox().Sheet(), &started->AppleSandbox().Sheet(), &started->SocialSandbox().Sheet()})
+      sheet->Set(platform::SignInSheet::Presenter());
     if (options_.openNotification >= 0 &&
         !started->NotificationsSandbox().OpenThrough(options_.openNotification > 0
                                                          ? std::optional<int>(options_.openNotification)

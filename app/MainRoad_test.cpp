@@ -39,6 +39,8 @@
 #include "game/modes/ChallengeSolutionManager.h"
 #include "game/modes/GameLockView.h"
 #include "game/services/BrillianceScoreService.h"
+#include "game/scene/GameSceneBuilder.h"
+#include "game/services/RegisterPopupView.h"
 #include "game/services/RemoteProgressService.h"
 #include "game/services/SunAnimationView.h"
 #include "game/services/TinyBrillianceObj.h"
@@ -49,9 +51,10 @@
 #include "game/storage/LocalStorageManager.h"
 #include "game/storage/SKe.h"
 #include "platform/Services.h"
+#include "platform/signin/SignInSheet.h"
+#include "platform/testing/TestServices.h"
 
 #include <nlohmann/json.hpp>
-#include "platform/testing/TestServices.h"
 
 namespace lorvane {
 namespace {
@@ -59,13 +62,15 @@ namespace {
 // One run of the game on the data folder's store: the app, the renderer and the game's scene.
 class GameRun {
  public:
-  // `prepare` runs on the fresh app before the scene is built (services the scene's components use).
+  // `prepare` runs on the fresh app before the scene is built (services the scene's components use);
+  // `build` makes the scene: the screens alone by default, or the whole game with its start-up.
   explicit GameRun(const std::filesystem::path& store,
-                   const std::function<void(const engine::testing::HeadlessApp&)>& prepare = {}) {
+                   const std::function<void(const engine::testing::HeadlessApp&)>& prepare = {},
+                   const std::function<void()>& build = BuildGameplayScene) {
     engine::SetPreferences(std::make_unique<engine::SqlitePreferenceStore>(store));
     LS::Set(SKe::Language, Language::EN);
     if (prepare) prepare(app);
-    BuildGameplayScene();
+    build();
     Run("frames 5");
   }
 
@@ -568,6 +573,84 @@ TEST(MainRoad, ALevelsEventsCarryItsStatisticsAndTheRemindersReachAMonthAhead) {
       platform::Services::SetCurrent(services);
     });
     EXPECT_EQ(EventLines(log, "notification_open").size(), 1u);
+  }
+  platform::Services::SetCurrent(nullptr);
+  std::filesystem::remove_all(folder);
+}
+
+// A device of the sign-in road: the cloud road's device, with the sandbox's account sheet for
+// interactive sign-ins as the app shows it.
+std::shared_ptr<platform::Services> SheetDeviceServices(const std::filesystem::path& folder) {
+  auto services = DeviceServices(folder, folder / "server");
+  services->GoogleSandbox().Sheet().Set(platform::SignInSheet::Presenter());
+  return services;
+}
+
+// The whole game, from its start-up tasks on.
+void StartTheGame() { GameSceneBuilder::Build(); }
+
+// The centre of a control as a driver tap.
+std::string TapOn(const engine::Component* control, double waitSeconds) {
+  const engine::Vector2 at = control->gameObject().transform().worldRect().center();
+  std::ostringstream tap;
+  tap << "tap " << at.x << " " << at.y << "\nwait " << waitSeconds;
+  return tap.str();
+}
+
+// The sign-in road: the anonymous player of a fresh start opens the sign-in popup from the menu,
+// signs in with Google through the sandbox's sheet and keeps the level played so far; the menu's
+// sign-in button goes, and the next start signs in with Google again, silently.
+TEST(MainRoad, RegisteringWithGoogleKeepsThePlayerAndSignsInAgainAtTheNextStart) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-signin-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto store = folder / "preferences.sqlite";
+  {
+    GameRun game(store, [&](const engine::testing::HeadlessApp&) {
+      LS::Milestone(Milestone::FirstLanguageSelected);
+      LS::Set(SKe::Level.KeyByLanguage(Language::EN), 6);
+      platform::Services::SetCurrent(SheetDeviceServices(folder));
+    }, StartTheGame);
+    auto services = platform::Services::Current();
+    ASSERT_EQ(game.Run("wait 6"), 0);  // the start-up, then the main screen
+    ASSERT_EQ(game.Screen(), "MainView");
+    ASSERT_TRUE(AS::IsBackendReady);
+    ASSERT_TRUE(services->Auth().CurrentUser()->isAnonymous);
+    auto* chrome = MenuDisplayUtility::FindInstance();
+    ASSERT_TRUE(chrome && chrome->signInButton);
+    ASSERT_EQ(game.Run(TapOn(chrome->signInButton.Get(), 1)), 0);
+    auto* popup = RegisterPopupView::Instance();
+    ASSERT_TRUE(popup && popup->gameObject().activeInHierarchy());
+    game.Screenshot("signin-popup.png");
+
+    ASSERT_EQ(game.Run(TapOn(popup->googleConnectButton.Get(), 0.5)), 0);
+    engine::GameObject* sheet = engine::Scene::Current()->Find("SandboxSignInSheet");
+    ASSERT_NE(sheet, nullptr);
+    game.Screenshot("signin-sheet.png");
+    ASSERT_EQ(game.Run(TapOn(&sheet->Find("Overlay/Content/ButtonContinue")->transform(), 3)), 0);
+    EXPECT_EQ(engine::Scene::Current()->Find("SandboxSignInSheet"), nullptr);
+    EXPECT_TRUE(LSh::IsRegisteredUser());
+    EXPECT_EQ(LS::Get(SKe::AuthResult)->LoginType, AuthType::Google);
+    EXPECT_TRUE(popup->googleCheckMark->activeSelf());
+    EXPECT_EQ(services->Auth().CurrentUser()->providerId, "google.com");
+    EXPECT_EQ(LSh::CurrentLevel(), 6);
+    EXPECT_TRUE(popup->gameObject().activeInHierarchy());
+    game.Screenshot("signin-popup-google.png");
+    ASSERT_EQ(game.Run(TapOn(popup->closeButton.Get(), 1)), 0);
+    EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+    engine::Preferences().Save();
+  }
+  platform::Services::SetCurrent(nullptr);
+  {
+    GameRun game(store, [&](const engine::testing::HeadlessApp&) {
+      platform::Services::SetCurrent(SheetDeviceServices(folder));
+    }, StartTheGame);
+    ASSERT_EQ(game.Run("wait 6"), 0);
+    ASSERT_EQ(game.Screen(), "MainView");
+    EXPECT_TRUE(AS::IsBackendReady);
+    EXPECT_EQ(platform::Services::Current()->Auth().CurrentUser()->providerId, "google.com");
+    EXPECT_EQ(LSh::CurrentLevel(), 6);
+    EXPECT_FALSE(MenuDisplayUtility::FindInstance()->signInButton->gameObject().activeSelf());
   }
   platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);

@@ -18,6 +18,8 @@
 #include "game/scene/GameplaySceneBuilder.h"
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
+#include "game/scene/services/EditProfilePopupBuilder.h"
+#include "game/scene/services/RegisterPopupBuilder.h"
 #include "game/services/AnonymousAuthHandler.h"
 #include "game/services/AppleAuthHandler.h"
 #include "game/services/AuthenticationService.h"
@@ -73,6 +75,8 @@ GameLoader* GameSceneBuilder::Build() {
   if (engine::GameObject* screen = game.canvas->Find("LoadingScreen")) screen->SetSiblingIndex(1);
   const NavigationSceneBuilder::Built& roots = game.roots;
   LanguagePopupBuilder::Build(roots.popupsContainer->gameObject());
+  RegisterPopupBuilder::Build(roots.popupsContainer->gameObject());
+  EditProfilePopupBuilder::Build(roots.popupsContainer->gameObject());
 
   loader->popupsContainer = roots.popupsContainer;
   loader->gameViewsContainer = roots.gameViewsContainer;

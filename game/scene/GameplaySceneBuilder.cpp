@@ -8,6 +8,7 @@
 #include "game/content/AllWordsService.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
+#include "game/scene/ToastBuilder.h"
 #include "game/scene/ads/AdsServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
@@ -108,6 +109,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   Wallet* wallet = WalletBuilder::Build(*services, *built.canvas);
   wallet->coinAmountText = chrome.coinAmountText;
   wallet->CoinIconTransform = chrome.coinIcon;
+  ToastBuilder::Build(*built.canvas);
   built.navigation = roots.navigation;
   built.roots = roots;
   built.navigation->Initialize(roots.Roots());

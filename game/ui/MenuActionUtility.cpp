@@ -8,6 +8,7 @@
 #include "game/config/Expeditions.h"
 #include "game/core/AudioService.h"
 #include "game/core/UINavigation.h"
+#include "game/services/RegisterPopupView.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/modes/DailyChallengesData.h"
@@ -96,12 +97,19 @@ void MenuActionUtility::Progress() {
   if (auto* path = InGameProgressService::FindInstance()) path->Continue();
 }
 
-// The progress popup, the settings, the registration popup, the challenge hub, the butterfly gift, the
-// quest, the word report and the shop come with their own screens; until then their buttons do
-// nothing.
+void MenuActionUtility::SignInPopup() {
+  if (MenuLocked) return;
+  if (UINavigation* navigation = UINavigation::FindInstance()) {
+    navigation->CloseAllPopups();
+    navigation->OpenPopup<RegisterPopupView>();
+  }
+  Click();
+}
+
+// The progress popup, the settings, the challenge hub, the butterfly gift, the quest, the word report
+// and the shop come with their own screens; until then their buttons do nothing.
 void MenuActionUtility::ProgressPopup() {}
 void MenuActionUtility::SettingsPopup() {}
-void MenuActionUtility::SignInPopup() {}
 void MenuActionUtility::ChallengeGame() {
   if (MenuLocked) return;
   // No current challenge only after the device clock went back; a won one is not played again.

@@ -22,9 +22,11 @@ void SandboxAppleSignIn::QuickLogin(std::string nonce, std::string, Success onSu
 }
 
 void SandboxAppleSignIn::Answer(bool quick, int options, std::string nonce, Success onSuccess, Failure onError) {
-  const SignInOutcome outcome = script_->Next();
+  const SignInOutcome scripted = script_->Next();
   const bool supported = IsCurrentPlatformSupported();
-  sdkThread_->Schedule(issuer_->Settings().sdkDelaySeconds, [=, issuer = issuer_] {
+  auto answer = [=, issuer = issuer_, sdkThread = sdkThread_](bool proceed) {
+    const SignInOutcome outcome = proceed ? scripted : SignInOutcome::Cancel;
+    sdkThread->Schedule(issuer->Settings().sdkDelaySeconds, [=] {
     auto fail = [&](int code, const char* message) {
       if (onError) onError(AppleSignInError{code, message});
     };
@@ -42,7 +44,11 @@ void SandboxAppleSignIn::Answer(bool quick, int options, std::string nonce, Succ
     if (options & AppleLoginIncludeEmail) credential.email = account.email;
     issuer->SetRemembered(kProvider, true);
     if (onSuccess) onSuccess(credential);
-  });
+    });
+  };
+  if (quick || !supported) return answer(true);
+  const TestAccount& shown = issuer_->Account();
+  sheet_->Ask(SignInSheetRequest{"Apple", shown.displayName, shown.email}, std::move(answer));
 }
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/signin/AppleSignIn.h"
 #include "platform/signin/SandboxIssuer.h"
 #include "platform/signin/SignInScript.h"
+#include "platform/signin/SignInSheet.h"
 
 #include <atomic>
 #include <memory>
@@ -24,6 +25,8 @@ class SandboxAppleSignIn final : public AppleSignIn {
 
   SignInScript& Script() { return *script_; }
   void SetSupported(bool supported) { supported_.store(supported); }
+  // The sheet a login with the Apple ID asks the player through (none: the script answers at once).
+  SignInSheetSlot& Sheet() { return *sheet_; }
 
  private:
   void Answer(bool quick, int options, std::string nonce, Success onSuccess, Failure onError);
@@ -31,6 +34,7 @@ class SandboxAppleSignIn final : public AppleSignIn {
   std::shared_ptr<const SandboxIssuer> issuer_;
   std::shared_ptr<DelayedDispatcher> sdkThread_;
   std::shared_ptr<SignInScript> script_ = std::make_shared<SignInScript>();
+  std::shared_ptr<SignInSheetSlot> sheet_ = std::make_shared<SignInSheetSlot>();
   std::atomic<bool> supported_{true};
 };
 

@@ -48,10 +48,13 @@ engine::Task<GoogleSignInUser> SandboxGoogleSignIn::Start(bool silent) {
     std::lock_guard lock(mutex_);
     configuration = configuration_;
   }
-  const SignInOutcome outcome = script_->Next();
-  sdkThread_->Schedule(
-      issuer_->Settings().sdkDelaySeconds,
-      [source, issuer = issuer_, configuration, outcome, silent]() mutable {
+  const SignInOutcome scripted = script_->Next();
+  const TestAccount& shown = issuer_->Account();
+  auto answer = [source, issuer = issuer_, sdkThread = sdkThread_, configuration, scripted, silent](bool proceed) mutable {
+    const SignInOutcome outcome = proceed ? scripted : SignInOutcome::Cancel;
+    sdkThread->Schedule(
+      issuer->Settings().sdkDelaySeconds,
+      [source, issuer, configuration, outcome, silent]() mutable {
         if (!configuration) {
           source.TrySetException(std::make_exception_ptr(SignInError(10, "Google sign-in is not configured.")));
           return;
@@ -77,6 +80,9 @@ engine::Task<GoogleSignInUser> SandboxGoogleSignIn::Start(bool silent) {
         source.TrySetResult(std::move(user));
       },
       [source]() mutable { source.TrySetCanceled(); });
+  };
+  if (silent) answer(true);
+  else sheet_->Ask(SignInSheetRequest{"Google", shown.displayName, shown.email}, std::move(answer));
   return source.GetTask();
 }
 

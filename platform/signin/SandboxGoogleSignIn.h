@@ -7,6 +7,7 @@
 #include "platform/signin/GoogleSignIn.h"
 #include "platform/signin/SandboxIssuer.h"
 #include "platform/signin/SignInScript.h"
+#include "platform/signin/SignInSheet.h"
 
 #include <memory>
 #include <mutex>
@@ -26,6 +27,8 @@ class SandboxGoogleSignIn final : public GoogleSignIn {
   void Disconnect() override;
 
   SignInScript& Script() { return *script_; }
+  // The sheet an interactive sign-in asks the player through (none: the script answers at once).
+  SignInSheetSlot& Sheet() { return *sheet_; }
   // How many times SignOut and Disconnect were called (the handler signs out before each sign-in).
   int SignOutCount() const;
 
@@ -35,6 +38,7 @@ class SandboxGoogleSignIn final : public GoogleSignIn {
   std::shared_ptr<const SandboxIssuer> issuer_;
   std::shared_ptr<DelayedDispatcher> sdkThread_;
   std::shared_ptr<SignInScript> script_ = std::make_shared<SignInScript>();
+  std::shared_ptr<SignInSheetSlot> sheet_ = std::make_shared<SignInSheetSlot>();
   mutable std::mutex mutex_;
   std::optional<GoogleSignInConfiguration> configuration_;
   int signOuts_ = 0;

@@ -33,8 +33,10 @@ void SandboxSocialService::ActivateApp() { log_->Record("activateApp", ojson::ob
 
 void SandboxSocialService::LogInWithReadPermissions(std::vector<std::string> permissions,
                                                     std::function<void(const SocialLoginResult&)> callback) {
-  const SignInOutcome outcome = script_->Next();
-  sdkThread_->Schedule(issuer_->Settings().sdkDelaySeconds, [=, state = state_, issuer = issuer_] {
+  const SignInOutcome scripted = script_->Next();
+  auto answer = [=, state = state_, issuer = issuer_, sdkThread = sdkThread_](bool proceed) {
+    const SignInOutcome outcome = proceed ? scripted : SignInOutcome::Cancel;
+    sdkThread->Schedule(issuer->Settings().sdkDelaySeconds, [=] {
     SocialLoginResult result;
     bool initialized;
     {
@@ -58,7 +60,10 @@ void SandboxSocialService::LogInWithReadPermissions(std::vector<std::string> per
       state->token = std::move(token);
     }
     if (callback) callback(result);
-  });
+    });
+  };
+  const TestAccount& shown = issuer_->Account();
+  sheet_->Ask(SignInSheetRequest{"Facebook", shown.displayName, shown.email}, std::move(answer));
 }
 
 bool SandboxSocialService::IsLoggedIn() const {

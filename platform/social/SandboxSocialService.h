@@ -9,6 +9,7 @@
 #include "platform/events/EventLog.h"
 #include "platform/signin/SandboxIssuer.h"
 #include "platform/signin/SignInScript.h"
+#include "platform/signin/SignInSheet.h"
 #include "platform/social/SocialService.h"
 
 #include <memory>
@@ -33,6 +34,8 @@ class SandboxSocialService final : public SocialService {
   void LogPurchase(double amount, const std::string& currency, nlohmann::ordered_json parameters) override;
 
   SignInScript& Script() { return *script_; }
+  // The sheet a login asks the player through (none: the script answers at once).
+  SignInSheetSlot& Sheet() { return *sheet_; }
   EventLog& Log() { return *log_; }
 
  private:
@@ -46,6 +49,7 @@ class SandboxSocialService final : public SocialService {
   std::shared_ptr<DelayedDispatcher> sdkThread_;
   std::shared_ptr<EventLog> log_;
   std::shared_ptr<SignInScript> script_ = std::make_shared<SignInScript>();
+  std::shared_ptr<SignInSheetSlot> sheet_ = std::make_shared<SignInSheetSlot>();
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
