@@ -16,6 +16,7 @@
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/ads/TestAdView.h"
 #include "platform/ads/TestBannerView.h"
+#include "platform/core/FrameQueue.h"
 #include "platform/core/PlatformSettings.h"
 
 #include <functional>
@@ -24,10 +25,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace engine {
-class Engine;
-}
 
 namespace platform {
 
@@ -76,19 +73,11 @@ class SandboxAdMediation final : public AdMediationSdk, public std::enable_share
     bool loading = false;
     bool loaded = false;
   };
-  struct Work {
-    double due;
-    std::uint64_t order;
-    std::function<void()> run;
-  };
-
-  void Install();
   void After(double seconds, std::function<void()> run);
   void Load(AdFormat format, FullscreenState& state, FullscreenAdEvents& events);
   void Show(AdFormat format, FullscreenState& state, FullscreenAdEvents& events, const std::string& placement);
   void Dismiss(FullscreenAdEvents& events);
   std::optional<AdImpression> Impression(AdFormat format);
-  static double Now();
 
   AdSandboxSettings settings_;
   AdFaultPlan faults_;
@@ -103,10 +92,7 @@ class SandboxAdMediation final : public AdMediationSdk, public std::enable_share
   bool showing_ = false;  // a full-screen ad is open (until its dismissal is reported)
   std::string lastPlacement_;
   std::map<AdFormat, int> loadRequests_;
-  std::vector<Work> work_;
-  std::uint64_t nextOrder_ = 0;
-  engine::Engine* installedOn_ = nullptr;
-  std::weak_ptr<int> installedToken_;
+  std::shared_ptr<FrameQueue> queue_;
 };
 
 }  // namespace platform

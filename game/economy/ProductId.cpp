@@ -1,0 +1,29 @@
+#include "game/economy/ProductId.h"
+
+namespace {
+
+constexpr std::array<std::string_view, kProductIdCount> kNames{
+    "no_ads",           "bundle_1",         "bundle_2",         "bundle_3",         "bundle_4",
+    "gem_1",            "gem_2",            "gem_3",            "gem_4",            "gem_5",
+    "gem_6",            "hintpack_pu1x20",  "hintpack_pu1x50",  "hintpack_pu1x100", "hintpack_pu1x200",
+    "hintpack_pu2x20",  "hintpack_pu2x50",  "hintpack_pu2x100", "hintpack_pu2x200", "hintpack_pu3x20",
+    "hintpack_pu3x50",  "hintpack_pu3x100", "hintpack_pu3x200", "hintpack_pu4x20",  "hintpack_pu4x50",
+    "hintpack_pu4x100", "hintpack_pu4x200", "starter_pack",
+};
+
+}  // namespace
+
+const std::array<ProductId, kProductIdCount>& AllProductIds() {
+  static const std::array<ProductId, kProductIdCount> all = [] {
+    std::array<ProductId, kProductIdCount> ids{};
+    for (int i = 0; i < kProductIdCount; ++i) ids[i] = static_cast<ProductId>(i);
+    return ids;
+  }();
+  return all;
+}
+
+std::string_view EnumName(ProductId id) {
+  const auto index = static_cast<int>(id);
+  if (index < 0 || index >= kProductIdCount) return {};
+  return kNames[index];
+}
