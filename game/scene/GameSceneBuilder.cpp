@@ -18,6 +18,7 @@
 #include "game/scene/GameplaySceneBuilder.h"
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
+#include "game/scene/economy/ShopPopupBuilder.h"
 #include "game/services/AnonymousAuthHandler.h"
 #include "game/services/AppleAuthHandler.h"
 #include "game/services/AuthenticationService.h"
@@ -71,6 +72,7 @@ GameLoader* GameSceneBuilder::Build() {
   if (engine::GameObject* screen = game.canvas->Find("LoadingScreen")) screen->SetSiblingIndex(1);
   const NavigationSceneBuilder::Built& roots = game.roots;
   LanguagePopupBuilder::Build(roots.popupsContainer->gameObject());
+  ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
 
   loader->popupsContainer = roots.popupsContainer;
   loader->gameViewsContainer = roots.gameViewsContainer;

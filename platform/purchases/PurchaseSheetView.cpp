@@ -44,32 +44,32 @@ PurchaseSheetView* PurchaseSheetView::Show(const Details& details, Hooks hooks) 
   overlay->AddComponent<engine::Shape>()->SetColor(Color(0.f, 0.f, 0.f, 0.55f));
   auto* outside = overlay->AddComponent<engine::Button>();
 
-  // The sheet: anchored to the bottom edge, the full width of the screen.
-  GameObject* sheet = Centered("Sheet", overlay, Vector2{0, -960 + 380}, Vector2{1080, 760});
+  // The sheet: the full width of the screen, its lower rounded corners below the bottom edge.
+  GameObject* sheet = Centered("Sheet", overlay, Vector2{0, -960 + 380 - 30}, Vector2{1080, 820});
   auto* panel = sheet->AddComponent<engine::Shape>();
   panel->SetColor(Color::FromRgb(0xFBFCFC));
   panel->SetCornerRadius(48);
   sheet->AddComponent<engine::Button>();  // taps on the sheet stay on it
 
-  GameObject* grip = Centered("Grip", sheet, Vector2{0, 345}, Vector2{140, 14});
+  GameObject* grip = Centered("Grip", sheet, Vector2{0, 375}, Vector2{140, 14});
   auto* gripShape = grip->AddComponent<engine::Shape>();
   gripShape->SetColor(Color::FromRgb(0xCCD1D1));
   gripShape->SetCornerRadius(7);
   gripShape->SetRaycastTarget(false);
 
-  Label(Centered("Store", sheet, Vector2{0, 270}, Vector2{960, 70}), "Sandbox Store", 40, kMuted);
-  Label(Centered("Title", sheet, Vector2{0, 170}, Vector2{960, 100}), details.title, 60, kInk);
-  Label(Centered("Price", sheet, Vector2{0, 60}, Vector2{960, 100}), details.priceString, 72, kInk);
-  Label(Centered("Note", sheet, Vector2{0, -30}, Vector2{960, 60}), "Test purchase: no money is charged.", 36,
+  Label(Centered("Store", sheet, Vector2{0, 300}, Vector2{960, 70}), "Sandbox Store", 40, kMuted);
+  Label(Centered("Title", sheet, Vector2{0, 200}, Vector2{960, 100}), details.title, 60, kInk);
+  Label(Centered("Price", sheet, Vector2{0, 90}, Vector2{960, 100}), details.priceString, 72, kInk);
+  Label(Centered("Note", sheet, Vector2{0, 0}, Vector2{960, 60}), "Test purchase: no money is charged.", 36,
         kMuted);
 
   auto* view = root->AddComponent<PurchaseSheetView>();
   view->hooks_ = std::move(hooks);
   const engine::Ref<PurchaseSheetView> ref(view);
-  Pill("ButtonBuy", sheet, Vector2{0, -150}, Vector2{880, 130}, "Buy", kBuy, Color::white)->onClick().Add([ref] {
+  Pill("ButtonBuy", sheet, Vector2{0, -120}, Vector2{880, 130}, "Buy", kBuy, Color::white)->onClick().Add([ref] {
     if (PurchaseSheetView* v = ref.Get()) v->Buy();
   });
-  Pill("ButtonCancel", sheet, Vector2{0, -295}, Vector2{880, 110}, "Cancel", Color::FromRgb(0xEAEDED), kInk)
+  Pill("ButtonCancel", sheet, Vector2{0, -265}, Vector2{880, 110}, "Cancel", Color::FromRgb(0xEAEDED), kInk)
       ->onClick()
       .Add([ref] {
         if (PurchaseSheetView* v = ref.Get()) v->Cancel();
