@@ -29,11 +29,11 @@ void ShopItemView::UpdateView(const ShopProduct& product) {
   shopItemPriceValue = product.ProductMetadata.localizedPrice;
   isoCurrencyCode = product.ProductMetadata.isoCurrencyCode;
   if (engine::Text* price = shopItemPrice.Get()) price->SetText(product.ProductMetadata.localizedPriceString);
+  // The ad-free offers leave the shop once ads are off (no-ads would only be refused by the store).
+  if (shopProductId == ProductId::no_ads || shopProductId == ProductId::starter_pack) {
+    gameObject().SetActive(AdsConfig::HasAds());
+  }
   for (std::size_t i = 0; i < shopItemAmounts.size(); ++i) {
-    // The ad-free offers leave the shop once ads are off.
-    if (shopProductId == ProductId::no_ads || shopProductId == ProductId::starter_pack) {
-      gameObject().SetActive(AdsConfig::HasAds());
-    }
     engine::Text* amount = shopItemAmounts[i].Get();
     if (!amount) continue;
     amount->SetText(i < product.ShopItems.size() ? fmt::format("x{}", product.ShopItems[i].Amount) : std::string());

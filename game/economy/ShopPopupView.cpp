@@ -159,8 +159,10 @@ void ShopPopupView::OnBackClick() {
     ShopPopupView* view = self.Get();
     if (!view) return;
     view->closing = false;
+    // The closing clears this visit's purchase flag: the decision is taken before it.
+    const bool purchased = view->isPurchaseCompleted;
     view->PopupView::OnBackClick();
-    view->OpenFreeCoinsView();
+    view->OpenFreeCoinsView(purchased);
     view->ScrollTo(0, 0);
   };
   if (engine::Image* backdrop = background.Get()) {
@@ -171,8 +173,8 @@ void ShopPopupView::OnBackClick() {
   PlaySound(AudioId::NewPopupClose2);
 }
 
-void ShopPopupView::OpenFreeCoinsView() {
-  const bool offer = NoGoldContext && !isPurchaseCompleted;
+void ShopPopupView::OpenFreeCoinsView(bool purchased) {
+  const bool offer = NoGoldContext && !purchased;
   NoGoldContext = false;
   if (!offer) return;
   if (OpenFreeGoldOffer) {

@@ -65,7 +65,7 @@ class ShopPopupView : public PopupView<ShopPopupView> {
   engine::Routine UpdateList(bool afterPurchase);
   void OnPurchaseCompleted(ProductId id);
   void OnPurchaseError(ProductId id, platform::PurchaseFailureReason reason);
-  void OpenFreeCoinsView();
+  void OpenFreeCoinsView(bool purchased);
   void ScrollTo(float y, float seconds);
 
   engine::EventHandle completedHandle, errorHandle;

@@ -74,11 +74,12 @@ void ShopService::Initialize() {
 }
 
 engine::Routine ShopService::InitializeRoutine() {
-  services = platform::Services::Current();
-  if (!services) co_return;
+  std::shared_ptr<platform::Services> current = platform::Services::Current();
+  services = current;
+  if (!current) co_return;
   std::optional<engine::Task<void>> core;
   try {
-    core = services->Purchases().InitializeServices(environment);
+    core = current->Purchases().InitializeServices(environment);
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "init_shop");
     co_return;
@@ -88,8 +89,10 @@ engine::Routine ShopService::InitializeRoutine() {
     engine::Log::Error("Shop exception");
     DescriptiveError::Log(core->Exception(), "Shop exception");
   }
+  current = services.lock();
+  if (!current) co_return;
   listener = std::make_shared<Listener>(*this);
-  services->Purchases().Initialize(listener, ProductDefinitions());
+  current->Purchases().Initialize(listener, ProductDefinitions());
 }
 
 void ShopService::OnInitialized(platform::StoreController& controller, platform::StoreExtensions& extensions) {
@@ -114,15 +117,17 @@ void ShopService::OnDestroy() {
   BrindleSingleton::OnDestroy();
 }
 
+platform::StoreController* ShopService::Controller() const { return services.expired() ? nullptr : storeController; }
+
 void ShopService::InitiatePurchase(const std::string& storeId) {
-  if (!storeController) return;
-  storeController->InitiatePurchase(storeId);
+  if (platform::StoreController* controller = Controller()) controller->InitiatePurchase(storeId);
 }
 
 std::map<ProductId, ShopProduct> ShopService::GetProducts() const {
   std::map<ProductId, ShopProduct> products;
-  if (!storeController) return products;
-  for (const platform::StoreProduct& product : storeController->Products()) {
+  platform::StoreController* controller = Controller();
+  if (!controller) return products;
+  for (const platform::StoreProduct& product : controller->Products()) {
     const auto id = ShopConfig::StringToProductId(product.definition.id);
     if (!id) {
       engine::Log::Error("The store lists a product the game does not know: {}", product.definition.id);
@@ -134,12 +139,13 @@ std::map<ProductId, ShopProduct> ShopService::GetProducts() const {
 }
 
 std::optional<platform::StoreProduct> ShopService::GetProduct(ProductId id) const {
-  if (!storeController) {
+  platform::StoreController* controller = Controller();
+  if (!controller) {
     DescriptiveError::Log(fmt::format("product with id {} could not be found. storeControllerStatus: null", EnumName(id)),
                           "ShopService.GetProduct");
     return std::nullopt;
   }
-  for (const platform::StoreProduct& product : storeController->Products()) {
+  for (const platform::StoreProduct& product : controller->Products()) {
     if (ShopConfig::StringToProductId(product.definition.id) == id) return product;
   }
   return std::nullopt;
@@ -153,7 +159,7 @@ std::optional<ShopProduct> ShopService::GetNoAdShopProduct() const {
 }
 
 void ShopService::RestorePurchase() {
-  if (!storeExtensions) return;
+  if (!storeExtensions || services.expired()) return;
   if (UINavigation* navigation = UINavigation::FindInstance()) navigation->ShowProgressBar();
   storeExtensions->RestoreTransactions([](bool) { HideProgressBar(); });
 }
@@ -181,7 +187,8 @@ platform::PurchaseProcessingResult ShopService::ProcessPurchase(const platform::
   const platform::StoreProduct& product = args.purchasedProduct;
   const std::string& storeId = product.definition.id;
   const std::optional<ProductId> id = ShopConfig::StringToProductId(storeId);
-  if (!services || !services->Purchases().VerifyReceipt(product.receipt, product.transactionID, storeId)) {
+  const std::shared_ptr<platform::Services> current = services.lock();
+  if (!current || !current->Purchases().VerifyReceipt(product.receipt, product.transactionID, storeId)) {
     DescriptiveError::Log(fmt::format("The receipt of transaction {} ({}) does not verify; nothing is granted",
                                       product.transactionID, storeId),
                           "ShopService.ProcessPurchase");

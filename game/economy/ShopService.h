@@ -40,7 +40,7 @@ class ShopService : public BrindleSingleton<ShopService> {
   // Starts the store's initialisation as a routine on this component and returns at once.
   void Initialize();
   bool InitializeStarted() const { return initializeStarted; }
-  bool IsInitialized() const { return isInitialized; }
+  bool IsInitialized() const { return isInitialized && !services.expired(); }
 
   // Asks the store to sell the product with that store identifier; nothing before initialisation.
   void InitiatePurchase(const std::string& storeId);
@@ -71,7 +71,9 @@ class ShopService : public BrindleSingleton<ShopService> {
 
   bool initializeStarted = false;
   bool isInitialized = false;
-  std::shared_ptr<platform::Services> services;
+  // Held weakly: the store's controller lives as long as the services that made it.
+  std::weak_ptr<platform::Services> services;
+  platform::StoreController* Controller() const;
   std::shared_ptr<Listener> listener;
   platform::StoreController* storeController = nullptr;
   platform::StoreExtensions* storeExtensions = nullptr;

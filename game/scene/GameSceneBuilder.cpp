@@ -5,7 +5,6 @@
 #include "game/config/ABTestService.h"
 #include "game/content/LevelServer.h"
 #include "game/core/Worker.h"
-#include "game/economy/ShopService.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/localisation/LanguageChangeService.h"
 #include "game/ui/InGameProgressService.h"
@@ -18,7 +17,6 @@
 #include "game/scene/GameplaySceneBuilder.h"
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
-#include "game/scene/economy/ShopPopupBuilder.h"
 #include "game/services/AnonymousAuthHandler.h"
 #include "game/services/AppleAuthHandler.h"
 #include "game/services/AuthenticationService.h"
@@ -45,7 +43,6 @@ GameLoader* GameSceneBuilder::Build() {
   engine::GameObject* services = game.broker->gameObject().parent();
   Service<Worker>("Worker", services);
   Service<ABTestService>("ABTestService", services);
-  Service<ShopService>("ShopService", services);
   engine::GameObject& signIn = Service<AuthenticationService>("AuthenticationService", services)->gameObject();
   signIn.AddComponent<AnonymousAuthHandler>();
   signIn.AddComponent<AppleAuthHandler>();
@@ -72,7 +69,6 @@ GameLoader* GameSceneBuilder::Build() {
   if (engine::GameObject* screen = game.canvas->Find("LoadingScreen")) screen->SetSiblingIndex(1);
   const NavigationSceneBuilder::Built& roots = game.roots;
   LanguagePopupBuilder::Build(roots.popupsContainer->gameObject());
-  ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
 
   loader->popupsContainer = roots.popupsContainer;
   loader->gameViewsContainer = roots.gameViewsContainer;

@@ -8,6 +8,7 @@
 #include "game/content/AllWordsService.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
+#include "game/economy/ShopService.h"
 #include "game/scene/ads/AdsServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
@@ -15,6 +16,7 @@
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/scene/economy/ShopPopupBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/SunAnimationView.h"
@@ -62,6 +64,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The word list the judge asks; it loads once the game has loaded.
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
   AdsServiceBuilder::Build(services);
+  GameObject::Create("ShopService", services)->AddComponent<ShopService>();
 
   built.canvas = NavigationSceneBuilder::BuildCanvas();
   const NavigationSceneBuilder::Built roots = NavigationSceneBuilder::Build(*built.canvas);
@@ -69,6 +72,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
   // The brilliance sun stays above the screens and the first popup layer, like the rest of the chrome.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {190, 1720});
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
