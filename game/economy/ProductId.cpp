@@ -1,29 +1,34 @@
 #include "game/economy/ProductId.h"
 
-namespace {
+#include <array>
 
-constexpr std::array<std::string_view, kProductIdCount> kNames{
+namespace {
+constexpr std::array<std::string_view, kProductIdCount> kNames = {
     "no_ads",           "bundle_1",         "bundle_2",         "bundle_3",         "bundle_4",
     "gem_1",            "gem_2",            "gem_3",            "gem_4",            "gem_5",
     "gem_6",            "hintpack_pu1x20",  "hintpack_pu1x50",  "hintpack_pu1x100", "hintpack_pu1x200",
     "hintpack_pu2x20",  "hintpack_pu2x50",  "hintpack_pu2x100", "hintpack_pu2x200", "hintpack_pu3x20",
     "hintpack_pu3x50",  "hintpack_pu3x100", "hintpack_pu3x200", "hintpack_pu4x20",  "hintpack_pu4x50",
-    "hintpack_pu4x100", "hintpack_pu4x200", "starter_pack",
-};
-
+    "hintpack_pu4x100", "hintpack_pu4x200", "starter_pack"};
 }  // namespace
 
 const std::array<ProductId, kProductIdCount>& AllProductIds() {
   static const std::array<ProductId, kProductIdCount> all = [] {
     std::array<ProductId, kProductIdCount> ids{};
-    for (int i = 0; i < kProductIdCount; ++i) ids[i] = static_cast<ProductId>(i);
+    for (int i = 0; i < kProductIdCount; ++i) ids[static_cast<std::size_t>(i)] = static_cast<ProductId>(i);
     return ids;
   }();
   return all;
 }
 
-std::string_view EnumName(ProductId id) {
-  const auto index = static_cast<int>(id);
-  if (index < 0 || index >= kProductIdCount) return {};
-  return kNames[index];
+std::string_view EnumName(ProductId value) {
+  const auto v = static_cast<std::int64_t>(value);
+  if (v < 0 || v >= kProductIdCount) return {};
+  return kNames[static_cast<std::size_t>(v)];
+}
+
+std::optional<ProductId> ParseProductId(std::string_view name) {
+  for (int i = 0; i < kProductIdCount; ++i)
+    if (kNames[static_cast<std::size_t>(i)] == name) return static_cast<ProductId>(i);
+  return std::nullopt;
 }

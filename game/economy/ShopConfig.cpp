@@ -41,8 +41,5 @@ std::string ShopConfig::ProductIdToString(ProductId id) { return std::string(Enu
 std::optional<ProductId> ShopConfig::StringToProductId(std::string_view storeId) {
   const std::string name = ReplaceAll(std::string(storeId), "lv_", "");
   if (name == "noads1") return ProductId::no_ads;
-  for (ProductId id : AllProductIds()) {
-    if (EnumName(id) == name) return id;
-  }
-  return std::nullopt;
+  return ParseProductId(name);
 }
