@@ -5,6 +5,7 @@
 #include "game/ads/AdsConfig.h"
 #include "game/economy/ShopConfig.h"
 #include "game/economy/ShopService.h"
+#include "game/tracking/Tracking.h"
 
 void ShopItemView::Awake() {
   if (!buyButton) buyButton = gameObject().GetComponentInChildren<engine::Button>(true);
@@ -41,6 +42,7 @@ void ShopItemView::UpdateView(const ShopProduct& product) {
 }
 
 void ShopItemView::OnBuyClick() {
+  Tracking::TrackPurchaseInitiated(shopProductId, shopItemPriceValue, isoCurrencyCode);
   if (ShopService* shop = ShopService::Instance()) shop->InitiatePurchase(ShopConfig::ProductIdToString(shopProductId));
 }
 

@@ -16,6 +16,7 @@
 #include "game/gameplay/Bootstrap.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
+#include "game/tracking/Tracking.h"
 
 bool ShopPopupView::NoGoldContext = false;
 std::function<void()> ShopPopupView::OpenFreeGoldOffer;
@@ -56,6 +57,7 @@ void ShopPopupView::OnEnable() {
     subscribed = true;
   }
   StartRoutine(UpdateList(false));
+  Tracking::TrackViewShop();
   if (engine::Image* backdrop = background.Get()) {
     engine::Color color = backdrop->color();
     color.a = 0;

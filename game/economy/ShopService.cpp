@@ -14,6 +14,8 @@
 #include "game/services/RemoteProgressService.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
+#include "game/tracking/Tracking.h"
+#include "game/core/Guid.h"
 #include "platform/Services.h"
 
 // Forwards the store's callbacks to the scene's service while it lives; the store holds it weakly.
@@ -209,6 +211,10 @@ platform::PurchaseProcessingResult ShopService::ProcessPurchase(const platform::
     engine::Log::Error("No wallet to grant {} into; the store keeps the purchase", storeId);
     return Result::Pending;
   }
+  // The store's entry of the product may be missing (no longer listed): the event goes without price.
+  const platform::ProductMetadata listed = ListedMetadata(*id);
+  Tracking::TrackPurchaseCompleted(*id, listed.localizedPrice, listed.isoCurrencyCode,
+                                   Tracking::StoreProduct{storeId, product.transactionID});
   try {
     Grant(*id);
   } catch (...) {
@@ -246,10 +252,30 @@ void ShopService::OnPurchaseFailed(const platform::StoreProduct& product, platfo
     engine::Log::Error("A purchase of an unknown product failed: {}", product.definition.id);
     return;
   }
+  const platform::ProductMetadata listed = ListedMetadata(*id);
+  Tracking::TrackPurchaseFailed(*id, listed.localizedPrice, listed.isoCurrencyCode);
   OnPurchaseError.Invoke(*id, reason);
 }
 
+platform::ProductMetadata ShopService::ListedMetadata(ProductId id) const {
+  const auto products = GetProducts();
+  auto it = products.find(id);
+  return it == products.end() ? platform::ProductMetadata{} : it->second.ProductMetadata;
+}
+
+// The purchase's log line goes out five times, 10 s apart, under one log id.
 engine::Routine ShopService::PurchaseLogRoutine(platform::StoreProduct product) {
   co_await engine::NextFrame();
-  (void)product;
+  const std::string logId = Guid::NewGuid();
+  const auto id = ShopConfig::StringToProductId(product.definition.id);
+  const std::string productName = id ? ShopConfig::ProductIdToString(*id) : std::string();
+  const platform::ProductMetadata listed = id ? ListedMetadata(*id) : product.metadata;
+  const std::string currency = listed.isoCurrencyCode.empty() ? product.metadata.isoCurrencyCode : listed.isoCurrencyCode;
+  const double price = listed.isoCurrencyCode.empty() ? product.metadata.localizedPrice : listed.localizedPrice;
+  const std::string localPrice = currency.empty() ? std::string() : fmt::format("{}", price);
+  for (int i = 0; i < kPurchaseLogRepeats; ++i) {
+    Tracking::TrackSuccessfullPurchase(logId, product.transactionID, productName, product.definition.id, currency,
+                                       localPrice);
+    co_await engine::WaitForSeconds(kPurchaseLogSeconds);
+  }
 }

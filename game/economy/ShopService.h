@@ -28,6 +28,8 @@ class ShopService : public BrindleSingleton<ShopService> {
   static constexpr const char* environment = "production";
   // The local storage key of the transactions already granted (a JSON list of their ids).
   static constexpr const char* kProcessedTransactionsKey = "ShopProcessedTransactions";
+  static constexpr int kPurchaseLogRepeats = 5;
+  static constexpr float kPurchaseLogSeconds = 10.f;
 
   ShopService() = default;
   ShopService(const ShopService& other) : BrindleSingleton(other) {}
@@ -65,6 +67,8 @@ class ShopService : public BrindleSingleton<ShopService> {
   platform::PurchaseProcessingResult ProcessPurchase(const platform::PurchaseEventArgs& args);
   void OnPurchaseFailed(const platform::StoreProduct& product, platform::PurchaseFailureReason reason);
   void Grant(ProductId id);
+  // The listed product's price and currency; empty ones when the store does not list it.
+  platform::ProductMetadata ListedMetadata(ProductId id) const;
   engine::Routine PurchaseLogRoutine(platform::StoreProduct product);
   static std::set<std::string> ProcessedTransactions();
   static void StoreProcessedTransaction(const std::string& transactionId);

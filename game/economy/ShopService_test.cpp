@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,7 @@ TEST_F(ShopServiceTest, APurchaseIsGrantedOnceHoweverOftenItComesAndOnlyWithAGoo
   EXPECT_EQ(Wallet::Gold(), 500);
   EXPECT_TRUE(Take().empty());
   Start();
+  store().Faults().unlisted = {"gem_2"};  // the store no longer lists it: the purchase still counts
   Initialize();
   app.Step(2);
   EXPECT_EQ(Wallet::Gold(), 2100);
@@ -119,6 +121,32 @@ TEST_F(ShopServiceTest, APurchaseIsGrantedOnceHoweverOftenItComesAndOnlyWithAGoo
   app.Step(2);
   EXPECT_EQ(Wallet::Gold(), 2100);
   EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(ShopServiceTest, APurchaseIsTrackedOnceAndLoggedFiveTimesUnderOneId) {
+  Initialize();
+  services->EmbeddedAttribution().Log().ClearMemory();
+  Buy(ProductId::gem_2);
+  app.AdvanceTime(45);
+  std::vector<std::string> names;
+  std::set<std::string> logIds;
+  for (const auto& event : services->EmbeddedAttribution().Log().Recent()) {
+    names.push_back(event.name);
+    const auto& values = event.fields.contains("values") ? event.fields.at("values") : event.fields;
+    if (event.name == "successfulInAppPurchase") {
+      logIds.insert(values.at("logId").get<std::string>());
+      EXPECT_EQ(values.at("productId"), "gem_2");
+      EXPECT_EQ(values.at("localPrice"), "2.99");
+      EXPECT_EQ(values.at("isoCurrencyCode"), "USD");
+    }
+    if (event.name == "purchaseCompleted") {
+      EXPECT_EQ(values.at("purchaseType"), "gem_2Purchase");
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"purchaseCompleted", "purchase", "successfulInAppPurchase", "successfulInAppPurchase",
+                                             "successfulInAppPurchase", "successfulInAppPurchase",
+                                             "successfulInAppPurchase"}));
+  EXPECT_EQ(logIds.size(), 1u);
 }
 
 TEST_F(ShopServiceTest, CancelledAndFailedPurchasesGrantNothing) {
