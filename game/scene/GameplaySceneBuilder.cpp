@@ -16,6 +16,8 @@
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/scene/ads/AdsControlBuilder.h"
+#include "game/scene/economy/NoAdsDiscountPopupBuilder.h"
 #include "game/scene/economy/ShopPopupBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
@@ -73,6 +75,8 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
+  NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
+  AdsControlBuilder::Build(roots.popupsContainer->gameObject());
   // The brilliance sun stays above the screens and the first popup layer, like the rest of the chrome.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {190, 1720});
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());

@@ -22,18 +22,6 @@ const Color kInk = Color::FromRgb(0x1C2833);
 const Color kMuted = Color::FromRgb(0x5D6D7E);
 const Color kBuy = Color::FromRgb(0x1E8449);
 
-engine::Button* Pill(const char* name, GameObject* parent, Vector2 position, Vector2 size, const char* caption,
-                     Color fill, Color ink) {
-  GameObject* o = Centered(name, parent, position, size);
-  auto* bg = o->AddComponent<engine::Shape>();
-  bg->SetColor(fill);
-  bg->SetCornerRadius(size.y / 2);
-  auto* button = o->AddComponent<engine::Button>();
-  button->SetTargetGraphic(bg);
-  Label(o, caption, 50, ink);
-  return button;
-}
-
 }  // namespace
 
 PurchaseSheetView* PurchaseSheetView::Show(const Details& details, Hooks hooks) {
@@ -66,10 +54,10 @@ PurchaseSheetView* PurchaseSheetView::Show(const Details& details, Hooks hooks) 
   auto* view = root->AddComponent<PurchaseSheetView>();
   view->hooks_ = std::move(hooks);
   const engine::Ref<PurchaseSheetView> ref(view);
-  Pill("ButtonBuy", sheet, Vector2{0, -120}, Vector2{880, 130}, "Buy", kBuy, Color::white)->onClick().Add([ref] {
+  Pill("ButtonBuy", sheet, Vector2{0, -120}, Vector2{880, 130}, "Buy", kBuy, Color::white, 50)->onClick().Add([ref] {
     if (PurchaseSheetView* v = ref.Get()) v->Buy();
   });
-  Pill("ButtonCancel", sheet, Vector2{0, -265}, Vector2{880, 110}, "Cancel", Color::FromRgb(0xEAEDED), kInk)
+  Pill("ButtonCancel", sheet, Vector2{0, -265}, Vector2{880, 110}, "Cancel", Color::FromRgb(0xEAEDED), kInk, 50)
       ->onClick()
       .Add([ref] {
         if (PurchaseSheetView* v = ref.Get()) v->Cancel();
@@ -81,14 +69,7 @@ PurchaseSheetView* PurchaseSheetView::Show(const Details& details, Hooks hooks) 
 }
 
 namespace {
-void Run(const std::function<void()>& hook, const char* what) {
-  if (!hook) return;
-  try {
-    hook();
-  } catch (const std::exception& e) {
-    engine::Log::Error("store sheet: the {} hook failed: {}", what, e.what());
-  }
-}
+void Run(const std::function<void()>& hook, const char* what) { adviews::RunHook(hook, "store sheet", what); }
 }  // namespace
 
 void PurchaseSheetView::Answer(const std::function<void()>& hook, const char* what) {

@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/localisation/LocalisedText.h"
+#include "game/scene/PopupParts.h"
 #include "game/scene/SceneParts.h"
 #include "game/scene/SceneShapes.h"
 #include "game/scene/economy/ShopIcons.h"
@@ -32,13 +30,6 @@ const Color kRibbonTop = Color::FromRgb(0xFFC94A);
 constexpr float kCardWidth = 1040;
 constexpr float kHeaderWidth = 1105;
 
-engine::Text* Localised(GameObject* object, TextNames id, float size, Color color, bool bold = true) {
-  object->SetActive(false);
-  auto* label = SceneParts::Label(object, "", size, color, engine::TextAnchor::MiddleCenter, bold);
-  object->AddComponent<LocalisedText>()->textNames = id;
-  object->SetActive(true);
-  return label;
-}
 
 // A piece placed by its centre, measured from the centre of its parent.
 GameObject* At(const std::string& name, GameObject* parent, Vector2 position, Vector2 size) {
@@ -51,7 +42,7 @@ engine::RectTransform* Header(GameObject* content, const std::string& name, Text
   header->transform().SetSizeDelta(Vector2{kHeaderWidth, 100});
   GameObject* band = At("Band", header, Vector2{0, 0}, Vector2{640, 88});
   SceneParts::Gradient(band, kRibbonBottom, kRibbonTop, 44);
-  Localised(SceneParts::Fill("Title", band), title, 50, Color::white);
+  PopupParts::Localised(SceneParts::Fill("Title", band), title, 50, Color::white);
   return &header->transform();
 }
 
@@ -104,7 +95,7 @@ void GoldCard(GameObject* content, ProductId id, int coins, bool popular) {
   if (popular) {
     GameObject* badge = At("Badge", card.object, Vector2{-330, 96}, Vector2{300, 58});
     SceneParts::Gradient(badge, Color::FromRgb(0xE8457A), Color::FromRgb(0xFF7AA2), 29);
-    Localised(SceneParts::Fill("Label", badge), TextNames::MostPopularText, 30, Color::white);
+    PopupParts::Localised(SceneParts::Fill("Label", badge), TextNames::MostPopularText, 30, Color::white);
   }
 }
 
@@ -112,7 +103,7 @@ void HintCard(GameObject* content, ProductId id) {
   Card card = NewCard(content, id, 200, kCard);
   GameObject* icon = At("Icon", card.object, Vector2{-390, 0}, Vector2{150, 150});
   ShopIcons::Hint(icon);
-  card.view->itemName = Localised(At("Name", card.object, Vector2{-120, 40}, Vector2{300, 70}), TextNames::hintTitle,
+  card.view->itemName = PopupParts::Localised(At("Name", card.object, Vector2{-120, 40}, Vector2{300, 70}), TextNames::hintTitle,
                                   44, Color::FromRgb(0x8A87A8));
   card.view->itemName->SetAlignment(engine::TextAnchor::MiddleLeft);
   card.view->shopItemAmounts.emplace_back(Amount(card.object, Vector2{-40, -26}, 380, 68));
@@ -122,13 +113,13 @@ void NoAdsCard(GameObject* content) {
   Card card = NewCard(content, ProductId::no_ads, 220, kCard);
   ShopIcons::NoAds(At("Icon", card.object, Vector2{-390, 0}, Vector2{150, 150}));
   card.view->itemName =
-      Localised(At("Name", card.object, Vector2{-60, 0}, Vector2{420, 110}), TextNames::RemoveAdsText, 56, kInk);
+      PopupParts::Localised(At("Name", card.object, Vector2{-60, 0}, Vector2{420, 110}), TextNames::RemoveAdsText, 56, kInk);
   card.view->itemName->SetAlignment(engine::TextAnchor::MiddleLeft);
 }
 
 void StarterPackCard(GameObject* content) {
   Card card = NewCard(content, ProductId::starter_pack, 400, kOffer);
-  card.view->itemName = Localised(At("Name", card.object, Vector2{0, 140}, Vector2{960, 80}), TextNames::charnotif4,
+  card.view->itemName = PopupParts::Localised(At("Name", card.object, Vector2{0, 140}, Vector2{960, 80}), TextNames::charnotif4,
                                   50, Color::FromRgb(0xC0392B));
   // One chip per granted item, in the catalogue's order: gold, hints, targeted hints, no ads.
   struct Chip {
@@ -163,9 +154,9 @@ ShopPopupView* ShopPopupBuilder::Build(GameObject& popupsRoot) {
   background->SetColor(kBackdrop);  // takes the touches under the shop
 
   GameObject* logo = SceneParts::Top("Logo", root, 250, Vector2{800, 120});
-  Localised(logo, TextNames::ShopText, 88, Color::white);
+  PopupParts::Localised(logo, TextNames::ShopText, 88, Color::white);
   GameObject* extras = SceneParts::Top("HeaderExtras", root, 370, Vector2{800, 60});
-  Localised(extras, TextNames::charnotif6, 38, Color::FromRgb(0xFFE08A), false);
+  PopupParts::Localised(extras, TextNames::charnotif6, 38, Color::FromRgb(0xFFE08A), false);
 
   GameObject* scrollObject = GameObject::Create("ScrollView", root);
   auto& srt = scrollObject->transform();
@@ -173,17 +164,8 @@ ShopPopupView* ShopPopupBuilder::Build(GameObject& popupsRoot) {
   srt.SetPivot(Vector2{0.5f, 0.5f});
   srt.SetSizeDelta(Vector2{0, -450 - 40});
   srt.SetAnchoredPosition(Vector2{0, (40 - 450) / 2.f});
-  auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
-  scroll->SetHorizontal(false);
-  GameObject* viewport = SceneParts::Fill("Viewport", scrollObject);
-  viewport->AddComponent<engine::RectMask2D>();
-  SceneParts::Rounded(viewport, Color(1, 1, 1, 0.01f), 0, true);  // drags start anywhere in the list
-  GameObject* content = GameObject::Create("Content", viewport);
-  auto& crt = content->transform();
-  crt.SetAnchors(Vector2{0, 1}, Vector2{1, 1});
-  crt.SetPivot(Vector2{0.5f, 1});
-  crt.SetAnchoredPosition(Vector2{});
-  crt.SetSizeDelta(Vector2{0, 0});
+  const SceneParts::VerticalScroll list = SceneParts::MakeVerticalScroll(scrollObject, "Content");
+  GameObject* content = list.content;
   auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
   layout->SetSpacing(28);
   layout->SetPadding(engine::RectOffset{0, 0, 20, 40});
@@ -192,9 +174,6 @@ ShopPopupView* ShopPopupBuilder::Build(GameObject& popupsRoot) {
   layout->SetChildControlHeight(false);
   layout->SetChildForceExpandWidth(false);
   layout->SetChildForceExpandHeight(false);
-  content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetViewport(&viewport->transform());
-  scroll->SetContent(&crt);
 
   std::vector<engine::Ref<engine::RectTransform>> headers;
   headers.emplace_back(Header(content, "HeaderOffers", TextNames::SpecialOfferText));
@@ -214,6 +193,6 @@ ShopPopupView* ShopPopupBuilder::Build(GameObject& popupsRoot) {
   popup->logo = logo;
   popup->headerExtras = extras;
   popup->headers = std::move(headers);
-  popup->scroll = scroll;
+  popup->scroll = list.scroll;
   return popup;
 }

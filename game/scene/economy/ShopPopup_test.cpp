@@ -9,6 +9,7 @@
 #include "game/economy/Wallet.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/scene/NavigationSceneBuilder.h"
+#include "game/scene/economy/NoAdsDiscountPopupBuilder.h"
 #include "game/scene/economy/ShopPopupBuilder.h"
 #include "game/setup/StartupFixture_test.h"
 #include "game/storage/LS.h"
@@ -26,6 +27,7 @@ class ShopPopup : public StartupFixture {
     auto* canvas = NavigationSceneBuilder::BuildCanvas();
     const auto roots = NavigationSceneBuilder::Build(*canvas);
     popup = ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
+    offer = NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
     navigation = roots.navigation;
     navigation->Initialize(roots.Roots());
     engine::GameObject* services = engine::GameObject::Create("Services");
@@ -59,6 +61,7 @@ class ShopPopup : public StartupFixture {
   platform::SandboxStore& store() { return services->StoreSandbox(); }
 
   ShopPopupView* popup = nullptr;
+  NoAdsDiscountPopupView* offer = nullptr;
   UINavigation* navigation = nullptr;
   Wallet* wallet = nullptr;
   ShopService* shop = nullptr;
@@ -165,6 +168,35 @@ TEST_F(ShopPopup, ToBottomSlidesTheListDownOnceAfterItSettles) {
   Back();
   Open();
   EXPECT_FLOAT_EQ(content.anchoredPosition().y, 0);  // the next opening starts at the top
+}
+
+TEST_F(ShopPopup, TheNoAdsOfferGrowsItsDiscountAndSellsNoAds) {
+  StartStore();
+  struct Case {
+    int shownBefore;
+    int discount;
+  };
+  for (const Case& c : {Case{0, 25}, Case{8, 25}, Case{9, 50}}) {
+    SCOPED_TRACE(c.shownBefore);
+    LS::Set(SKe::NoAdsOfferShowCount, c.shownBefore);
+    navigation->OpenPopup<NoAdsDiscountPopupView>();
+    app.AdvanceTime(0.7);
+    EXPECT_EQ(LS::Get(SKe::NoAdsOfferShowCount), c.shownBefore + 1);
+    EXPECT_EQ(offer->Discount(), c.discount);
+    EXPECT_FALSE(offer->OfferedProduct());  // no discounted product is sold
+    EXPECT_NE(offer->discountText->text().find(std::to_string(c.discount)), std::string::npos);
+    EXPECT_EQ(offer->fullPriceText->text(), "$2.99");
+    EXPECT_EQ(offer->offerPriceText->text(), "");
+    offer->Close();
+    app.AdvanceTime(0.5);
+    EXPECT_EQ(navigation->CurrentPopup(), nullptr);
+  }
+  navigation->OpenPopup<NoAdsDiscountPopupView>();
+  app.AdvanceTime(0.7);
+  offer->OnBuy();
+  app.AdvanceTime(1);
+  EXPECT_FALSE(LS::Get(SKe::HasAds));
+  EXPECT_EQ(navigation->CurrentPopup(), nullptr);
 }
 
 }  // namespace
