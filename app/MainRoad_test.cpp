@@ -45,6 +45,7 @@
 #include "game/storage/LSh.h"
 #include "game/storage/LocalStorageManager.h"
 #include "game/storage/SKe.h"
+#include "game/ui/MenuActionUtility.h"
 #include "platform/Services.h"
 #include "platform/testing/TestServices.h"
 
@@ -353,13 +354,24 @@ TEST(MainRoad, ShortOfGoldTheHintOpensTheShopWhereTheSheetSellsGold) {
       platform::Services::SetCurrent(AdServices(app));
     });
     ASSERT_EQ(game.Screen(), "MainView");
+    // The chrome's gold counter opens the shop and closes it again.
+    auto* navigation = engine::FindObjectOfType<UINavigation>();
+    auto* actions = engine::FindObjectOfType<MenuActionUtility>();
+    ASSERT_TRUE(actions && actions->shopButton);
+    ASSERT_EQ(game.Press(actions->shopButton.Get()), 0);
+    ASSERT_TRUE(navigation->CurrentPopup());
+    EXPECT_EQ(navigation->CurrentPopup()->ViewId(), "ShopPopupView");
+    game.Screenshot("shop-from-menu.png");
+    ASSERT_EQ(game.Press(actions->shopButton.Get()), 0);
+    EXPECT_EQ(navigation->CurrentPopup(), nullptr);
+    EXPECT_EQ(game.Screen(), "MainView");
+
     ASSERT_EQ(game.Run("tap 540 420\nwait 3"), 0);
     ASSERT_EQ(game.Screen(), "GameplayView");
     ASSERT_EQ(game.Broker()->LevelInformation->LevelId, 6);
     ASSERT_TRUE(Hint::Instance() && Hint::Instance()->isEnabled);
     ASSERT_TRUE(ShopService::Instance() && ShopService::Instance()->IsInitialized());
     ASSERT_EQ(game.Press(Hint::Instance()), 0);
-    auto* navigation = engine::FindObjectOfType<UINavigation>();
     ASSERT_TRUE(navigation->CurrentPopup());
     EXPECT_EQ(navigation->CurrentPopup()->ViewId(), "ShopPopupView");
     EXPECT_EQ(game.PlacedCells(), 0);  // nothing was paid
@@ -388,6 +400,11 @@ TEST(MainRoad, ShortOfGoldTheHintOpensTheShopWhereTheSheetSellsGold) {
     ASSERT_EQ(game.Press(Hint::Instance()), 0);  // now paid in gold
     EXPECT_EQ(game.PlacedCells(), 1);
     EXPECT_EQ(LS::Get(SKe::GoldAmount), 500 - Wallet::PowerUpPrice(PowerUpType::Hint));
+  }
+  platform::Services::SetCurrent(nullptr);
+  std::filesystem::remove_all(folder);
+}
+
 // One device of the cloud-save road: its own data folder, the server folder shared with the others.
 std::shared_ptr<platform::Services> DeviceServices(const std::filesystem::path& device,
                                                    const std::filesystem::path& server) {

@@ -17,6 +17,7 @@
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
 #include "game/tracking/Tracking.h"
+#include "game/ui/MenuDisplayUtility.h"
 
 bool ShopPopupView::NoGoldContext = false;
 std::function<void()> ShopPopupView::OpenFreeGoldOffer;
@@ -56,6 +57,7 @@ void ShopPopupView::OnEnable() {
     });
     subscribed = true;
   }
+  MenuDisplayUtility::Shop();
   StartRoutine(UpdateList(false));
   Tracking::TrackViewShop();
   if (engine::Image* backdrop = background.Get()) {
@@ -172,6 +174,7 @@ void ShopPopupView::OnBackClick() {
   } else {
     closed();
   }
+  MenuDisplayUtility::Revert(true);
   PlaySound(AudioId::NewPopupClose2);
 }
 

@@ -8,6 +8,7 @@
 #include "game/config/Expeditions.h"
 #include "game/core/AudioService.h"
 #include "game/core/UINavigation.h"
+#include "game/economy/ShopPopupView.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/gameplay/GameplayView.h"
@@ -95,8 +96,7 @@ void MenuActionUtility::Progress() {
 }
 
 // The progress popup, the settings, the registration popup, the challenges, the butterfly gift, the
-// quest, the word report and the shop come with their own screens; until then their buttons do
-// nothing.
+// quest and the word report come with their own screens; until then their buttons do nothing.
 void MenuActionUtility::ProgressPopup() {}
 void MenuActionUtility::SettingsPopup() {}
 void MenuActionUtility::SignInPopup() {}
@@ -106,7 +106,18 @@ void MenuActionUtility::CollectButterflyGift() {}
 void MenuActionUtility::Quest() {}
 void MenuActionUtility::Quest2() {}
 void MenuActionUtility::Report() {}
-void MenuActionUtility::Shop() {}
+void MenuActionUtility::Shop() {
+  if (MenuLocked) return;
+  UINavigation* navigation = UINavigation::FindInstance();
+  if (!navigation) return;
+  if (ShopPopupView* shop = navigation->GetPopup<ShopPopupView>(); shop && shop->gameObject().activeSelf()) {
+    Back();  // the shop's own button closes it
+    return;
+  }
+  if (IGamePopupView* top = navigation->CurrentPopup(); top && top->ViewId() == "LevelCompleteView") return;
+  Click();
+  navigation->OpenPopup<ShopPopupView>();
+}
 
 void MenuActionUtility::Admin(const std::string& name) {
   if (MenuLocked) return;

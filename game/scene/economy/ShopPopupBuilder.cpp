@@ -29,6 +29,7 @@ const Color kRibbonTop = Color::FromRgb(0xFFC94A);
 
 constexpr float kCardWidth = 1040;
 constexpr float kHeaderWidth = 1105;
+constexpr float kHeaderHeight = 210;  // the menu chrome's header along the top edge
 
 
 // A piece placed by its centre, measured from the centre of its parent.
@@ -149,7 +150,10 @@ void StarterPackCard(GameObject* content) {
 ShopPopupView* ShopPopupBuilder::Build(GameObject& popupsRoot) {
   GameObject* root = SceneParts::Fill("ShopPopupView", &popupsRoot);
   root->SetActive(false);
+  // The backdrop leaves the chrome's header free: its back button and gold counter stay in reach.
   GameObject* backgroundObject = SceneParts::Fill("Background", root);
+  backgroundObject->transform().SetSizeDelta(Vector2{0, -kHeaderHeight});
+  backgroundObject->transform().SetAnchoredPosition(Vector2{0, -kHeaderHeight / 2});
   auto* background = backgroundObject->AddComponent<engine::Image>();
   background->SetColor(kBackdrop);  // takes the touches under the shop
 
