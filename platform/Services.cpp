@@ -65,6 +65,7 @@ Services::Services(ServicesOptions options) {
   store_ = std::make_shared<SandboxStore>(
       settings_.storeSandbox, settings_.dataDir.empty() ? fs::path() : settings_.dataDir / "store-transactions.json",
       std::make_shared<const TokenSigner>(TokenSigner::FromKeyFile(settings_.serverDir / "store-receipts.key")));
+  notifications_ = std::make_shared<SandboxNotificationScheduler>(settings_.dataDir / "notifications.json");
 }
 
 Services::~Services() = default;

@@ -25,6 +25,7 @@
 #include "platform/events/EmbeddedAttributionService.h"
 #include "platform/files/EmbeddedFileStore.h"
 #include "platform/purchases/SandboxStore.h"
+#include "platform/notifications/SandboxNotificationScheduler.h"
 #include "platform/signin/SandboxAppleSignIn.h"
 #include "platform/signin/SandboxGoogleSignIn.h"
 #include "platform/social/SandboxSocialService.h"
@@ -69,6 +70,8 @@ class Services {
   AdMediationSdk& Ads() { return *ads_; }
   // The in-app purchase SDK (main thread only, see SandboxStore).
   PurchasingSdk& Purchases() { return *store_; }
+  // The phone's local notifications (main thread only, see SandboxNotificationScheduler).
+  LocalNotificationService& LocalNotifications() { return *notifications_; }
   // Keys and sealing for credentials kept on the device (the data folder's "protected/").
   ProtectedStorage& Protected() { return *protected_; }
 
@@ -85,6 +88,7 @@ class Services {
   SandboxSocialService& SocialSandbox() { return *social_; }
   SandboxAdMediation& AdsSandbox() { return *ads_; }
   SandboxStore& StoreSandbox() { return *store_; }
+  SandboxNotificationScheduler& NotificationsSandbox() { return *notifications_; }
 
   // The delay and time-out of every remote call (tests: {0, t}).
   void SetTiming(CallTiming timing);
@@ -113,6 +117,7 @@ class Services {
   std::shared_ptr<ProtectedStorage> protected_;
   std::shared_ptr<SandboxAdMediation> ads_;
   std::shared_ptr<SandboxStore> store_;
+  std::shared_ptr<SandboxNotificationScheduler> notifications_;
 };
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "game/scene/ads/AdsControlBuilder.h"
 #include "game/scene/economy/NoAdsDiscountPopupBuilder.h"
 #include "game/scene/economy/ShopPopupBuilder.h"
+#include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/RemoteProgressService.h"
@@ -69,6 +70,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
   AdsServiceBuilder::Build(services);
   GameObject::Create("ShopService", services)->AddComponent<ShopService>();
+  GameObject::Create("LocalNotificationManager", services)->AddComponent<LocalNotificationManager>();
   // Cloud save: drains the change journal into the player's record, restores from it on request.
   GameObject::Create("RemoteProgressService", services)->AddComponent<RemoteProgressService>();
 

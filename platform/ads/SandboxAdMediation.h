@@ -11,12 +11,12 @@
 //
 // Concurrency: main thread only (calls, events and the frame work). Made with std::make_shared: the
 // engine's frame work and the views hold weak handles to it, so it may die before them.
+#include "engine/scene/EngineSystemSlot.h"
 #include "engine/scene/Ref.h"
 #include "platform/ads/AdFaultPlan.h"
 #include "platform/ads/AdMediationSdk.h"
 #include "platform/ads/TestAdView.h"
 #include "platform/ads/TestBannerView.h"
-#include "platform/core/FrameQueue.h"
 #include "platform/core/PlatformSettings.h"
 
 #include <functional>
@@ -25,6 +25,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Engine;
+}
 
 namespace platform {
 
@@ -73,11 +77,19 @@ class SandboxAdMediation final : public AdMediationSdk, public std::enable_share
     bool loading = false;
     bool loaded = false;
   };
+  struct Work {
+    double due;
+    std::uint64_t order;
+    std::function<void()> run;
+  };
+
+  void Install();
   void After(double seconds, std::function<void()> run);
   void Load(AdFormat format, FullscreenState& state, FullscreenAdEvents& events);
   void Show(AdFormat format, FullscreenState& state, FullscreenAdEvents& events, const std::string& placement);
   void Dismiss(FullscreenAdEvents& events);
   std::optional<AdImpression> Impression(AdFormat format);
+  static double Now();
 
   AdSandboxSettings settings_;
   AdFaultPlan faults_;
@@ -92,7 +104,9 @@ class SandboxAdMediation final : public AdMediationSdk, public std::enable_share
   bool showing_ = false;  // a full-screen ad is open (until its dismissal is reported)
   std::string lastPlacement_;
   std::map<AdFormat, int> loadRequests_;
-  std::shared_ptr<FrameQueue> queue_;
+  std::vector<Work> work_;
+  std::uint64_t nextOrder_ = 0;
+  engine::EngineSystemSlot frameWork_;
 };
 
 }  // namespace platform
