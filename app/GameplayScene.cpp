@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderContext.h"
 #include "game/content/WorldTourData.h"
+#include "game/economy/ShopService.h"
 #include "game/localisation/GameFonts.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/scene/GameplaySceneBuilder.h"
@@ -20,6 +21,7 @@ void BuildGameplayScene() {
   engine::RenderContext::SetClearColor(engine::Color::FromRgb(0x12324F));
 
   const GameplaySceneBuilder::Built built = GameplaySceneBuilder::Build();
+  if (auto* shop = ShopService::Instance()) shop->Initialize();
   built.navigation->ToScreen<MainView>();
 }
 

@@ -28,6 +28,8 @@
 #include "game/core/AS.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/Bootstrap.h"
+#include "game/economy/ShopPopupView.h"
+#include "game/economy/ShopService.h"
 #include "game/economy/Wallet.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/gameplay/powerups/Hint.h"
@@ -50,6 +52,7 @@
 #include "game/storage/LSh.h"
 #include "game/storage/LocalStorageManager.h"
 #include "game/storage/SKe.h"
+#include "game/ui/MenuActionUtility.h"
 #include "platform/Services.h"
 #include "platform/signin/SignInSheet.h"
 #include "platform/testing/TestServices.h"
@@ -343,6 +346,72 @@ TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button answers again
     EXPECT_EQ(game.Screen(), "GameplayView");
     EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 13);
+  }
+  platform::Services::SetCurrent(nullptr);
+  std::filesystem::remove_all(folder);
+}
+
+// Short of gold in a level, the hint opens the shop; a card's price opens the store's sheet, whose Buy
+// pays the gold at once; back returns to the level, where the hint is paid in gold.
+TEST(MainRoad, ShortOfGoldTheHintOpensTheShopWhereTheSheetSellsGold) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-shop-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    GameRun game(folder / "preferences.sqlite", [](const engine::testing::HeadlessApp& app) {
+      AS::Language = Language::EN;
+      LS::Set(SKe::Level, 6);
+      LS::Set(SKe::GoldAmount, 0);
+      LS::Set(SKe::HintAmount, 0);
+      platform::Services::SetCurrent(AdServices(app));
+    });
+    ASSERT_EQ(game.Screen(), "MainView");
+    // The chrome's gold counter opens the shop and closes it again.
+    auto* navigation = engine::FindObjectOfType<UINavigation>();
+    auto* actions = engine::FindObjectOfType<MenuActionUtility>();
+    ASSERT_TRUE(actions && actions->shopButton);
+    ASSERT_EQ(game.Press(actions->shopButton.Get()), 0);
+    ASSERT_TRUE(navigation->CurrentPopup());
+    EXPECT_EQ(navigation->CurrentPopup()->ViewId(), "ShopPopupView");
+    game.Screenshot("shop-from-menu.png");
+    ASSERT_EQ(game.Press(actions->shopButton.Get()), 0);
+    EXPECT_EQ(navigation->CurrentPopup(), nullptr);
+    EXPECT_EQ(game.Screen(), "MainView");
+
+    ASSERT_EQ(game.Run("tap 540 420\nwait 3"), 0);
+    ASSERT_EQ(game.Screen(), "GameplayView");
+    ASSERT_EQ(game.Broker()->LevelInformation->LevelId, 6);
+    ASSERT_TRUE(Hint::Instance() && Hint::Instance()->isEnabled);
+    ASSERT_TRUE(ShopService::Instance() && ShopService::Instance()->IsInitialized());
+    ASSERT_EQ(game.Press(Hint::Instance()), 0);
+    ASSERT_TRUE(navigation->CurrentPopup());
+    EXPECT_EQ(navigation->CurrentPopup()->ViewId(), "ShopPopupView");
+    EXPECT_EQ(game.PlacedCells(), 0);  // nothing was paid
+    game.Run("wait 1");
+    game.Screenshot("shop.png");
+
+    ShopItemView* gold = nullptr;
+    for (auto* card : engine::FindObjectsOfType<ShopItemView>())
+      if (card->shopProductId == ProductId::gem_1) gold = card;
+    ASSERT_TRUE(gold);
+    EXPECT_EQ(gold->shopItemPrice->text(), "$0.99");
+    ASSERT_EQ(game.Press(gold->buyButton.Get()), 0);
+    auto& store = platform::Services::Current()->StoreSandbox();
+    ASSERT_NE(store.ShownSheet(), nullptr);
+    game.Screenshot("shop-sheet.png");
+    ASSERT_EQ(game.Run("tap 540 230\nwait 1"), 0);  // the sheet's Buy
+    EXPECT_EQ(store.ShownSheet(), nullptr);
+    EXPECT_EQ(LS::Get(SKe::GoldAmount), 500);
+    EXPECT_TRUE(LS::Get(SKe::HasUserShopped));
+    EXPECT_TRUE(store.Transactions().Pending().empty());
+
+    ASSERT_EQ(game.Run("key back\nwait 1"), 0);
+    EXPECT_EQ(navigation->CurrentPopup(), nullptr);
+    EXPECT_FALSE(ShopPopupView::NoGoldContext);
+    EXPECT_EQ(game.Screen(), "GameplayView");
+    ASSERT_EQ(game.Press(Hint::Instance()), 0);  // now paid in gold
+    EXPECT_EQ(game.PlacedCells(), 1);
+    EXPECT_EQ(LS::Get(SKe::GoldAmount), 500 - Wallet::PowerUpPrice(PowerUpType::Hint));
   }
   platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);

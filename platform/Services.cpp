@@ -6,6 +6,8 @@
 
 namespace platform {
 
+namespace fs = std::filesystem;
+
 namespace {
 std::mutex currentMutex;
 std::shared_ptr<Services> current;
@@ -59,6 +61,10 @@ Services::Services(ServicesOptions options) {
       std::make_shared<EventLog>(settings_.dataDir / "analytics-events.jsonl", capacity));
   protected_ = std::make_shared<ProtectedStorage>(settings_.dataDir / "protected");
   ads_ = std::make_shared<SandboxAdMediation>(settings_.adSandbox);
+  // The store signs receipts with a key of its own, apart from the sign-in tokens' key.
+  store_ = std::make_shared<SandboxStore>(
+      settings_.storeSandbox, settings_.dataDir.empty() ? fs::path() : settings_.dataDir / "store-transactions.json",
+      std::make_shared<const TokenSigner>(TokenSigner::FromKeyFile(settings_.serverDir / "store-receipts.key")));
   notifications_ = std::make_shared<SandboxNotificationScheduler>(settings_.dataDir / "notifications.json");
 }
 

@@ -24,6 +24,7 @@
 #include "platform/events/EmbeddedAnalyticsService.h"
 #include "platform/events/EmbeddedAttributionService.h"
 #include "platform/files/EmbeddedFileStore.h"
+#include "platform/purchases/SandboxStore.h"
 #include "platform/notifications/SandboxNotificationScheduler.h"
 #include "platform/signin/SandboxAppleSignIn.h"
 #include "platform/signin/SandboxGoogleSignIn.h"
@@ -67,6 +68,8 @@ class Services {
   AnalyticsService& Analytics() { return *analytics_; }
   // The ad-mediation SDK (main thread only, see SandboxAdMediation).
   AdMediationSdk& Ads() { return *ads_; }
+  // The in-app purchase SDK (main thread only, see SandboxStore).
+  PurchasingSdk& Purchases() { return *store_; }
   // The phone's local notifications (main thread only, see SandboxNotificationScheduler).
   LocalNotificationService& LocalNotifications() { return *notifications_; }
   // Keys and sealing for credentials kept on the device (the data folder's "protected/").
@@ -84,6 +87,7 @@ class Services {
   SandboxAppleSignIn& AppleSandbox() { return *apple_; }
   SandboxSocialService& SocialSandbox() { return *social_; }
   SandboxAdMediation& AdsSandbox() { return *ads_; }
+  SandboxStore& StoreSandbox() { return *store_; }
   SandboxNotificationScheduler& NotificationsSandbox() { return *notifications_; }
 
   // The delay and time-out of every remote call (tests: {0, t}).
@@ -112,6 +116,7 @@ class Services {
   std::shared_ptr<EmbeddedAnalyticsService> analytics_;
   std::shared_ptr<ProtectedStorage> protected_;
   std::shared_ptr<SandboxAdMediation> ads_;
+  std::shared_ptr<SandboxStore> store_;
   std::shared_ptr<SandboxNotificationScheduler> notifications_;
 };
 

@@ -12,6 +12,15 @@ constexpr std::array<std::string_view, kProductIdCount> kNames = {
     "hintpack_pu4x100", "hintpack_pu4x200", "starter_pack"};
 }  // namespace
 
+const std::array<ProductId, kProductIdCount>& AllProductIds() {
+  static const std::array<ProductId, kProductIdCount> all = [] {
+    std::array<ProductId, kProductIdCount> ids{};
+    for (int i = 0; i < kProductIdCount; ++i) ids[static_cast<std::size_t>(i)] = static_cast<ProductId>(i);
+    return ids;
+  }();
+  return all;
+}
+
 std::string_view EnumName(ProductId value) {
   const auto v = static_cast<std::int64_t>(value);
   if (v < 0 || v >= kProductIdCount) return {};

@@ -1,6 +1,7 @@
 #pragma once
 // The store products the game sells. The enumerator name is the product's store identifier and the
 // form the analytics events carry.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,9 @@ enum class ProductId : std::int32_t {
 };
 
 inline constexpr int kProductIdCount = 28;
+
+// Every product in value order.
+const std::array<ProductId, kProductIdCount>& AllProductIds();
 
 // The enumerator name ("gem_1"); the empty text for a value without a member.
 std::string_view EnumName(ProductId value);

@@ -5,7 +5,6 @@
 #include "game/config/ABTestService.h"
 #include "game/content/LevelServer.h"
 #include "game/core/Worker.h"
-#include "game/economy/ShopService.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/localisation/LanguageChangeService.h"
 #include "game/ui/InGameProgressService.h"
@@ -46,7 +45,6 @@ GameLoader* GameSceneBuilder::Build() {
   engine::GameObject* services = game.broker->gameObject().parent();
   Service<Worker>("Worker", services);
   Service<ABTestService>("ABTestService", services);
-  Service<ShopService>("ShopService", services);
   engine::GameObject& signIn = Service<AuthenticationService>("AuthenticationService", services)->gameObject();
   signIn.AddComponent<AnonymousAuthHandler>();
   signIn.AddComponent<AppleAuthHandler>();

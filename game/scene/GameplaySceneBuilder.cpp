@@ -9,6 +9,7 @@
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
 #include "game/scene/ToastBuilder.h"
+#include "game/economy/ShopService.h"
 #include "game/scene/ads/AdsServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
@@ -22,6 +23,9 @@
 #include "game/localisation/TextLocalisation.h"
 #include "game/localisation/TextNames.h"
 #include "game/storage/Challenge.h"
+#include "game/scene/ads/AdsControlBuilder.h"
+#include "game/scene/economy/NoAdsDiscountPopupBuilder.h"
+#include "game/scene/economy/ShopPopupBuilder.h"
 #include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
@@ -79,6 +83,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The word list the judge asks; it loads once the game has loaded.
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
   AdsServiceBuilder::Build(services);
+  GameObject::Create("ShopService", services)->AddComponent<ShopService>();
   GameObject::Create("LocalNotificationManager", services)->AddComponent<LocalNotificationManager>();
   // Cloud save: drains the change journal into the player's record, restores from it on request.
   GameObject::Create("RemoteProgressService", services)->AddComponent<RemoteProgressService>();
@@ -99,6 +104,9 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
                               roots.popupsContainer->gameObject().GetSiblingIndex());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
+  ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
+  NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
+  AdsControlBuilder::Build(roots.popupsContainer->gameObject());
   // The brilliance sun sits in the chrome's header, but above the first popup layer: a finished
   // level's popup collects the points into it.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {570, 1800});

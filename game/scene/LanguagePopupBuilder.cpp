@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/localisation/LanguageButtonView.h"
 #include "game/localisation/LocalisedText.h"
+#include "game/scene/PopupParts.h"
 #include "game/scene/SceneParts.h"
 
 using engine::Color;
@@ -22,21 +23,6 @@ const Color kAccent = Color::FromRgb(0x7B5CFA);
 const Color kAccentLight = Color::FromRgb(0xA98BFF);
 const Color kCard = Color::FromRgb(0xFFFDF9);
 const Color kRow = Color::FromRgb(0xF2EEFF);
-
-engine::Button* CloseButton(GameObject* card) {
-  GameObject* o = GameObject::Create("CloseButton", card);
-  auto& rt = o->transform();
-  rt.SetAnchors(Vector2{1, 1}, Vector2{1, 1});
-  rt.SetPivot(Vector2{0.5f, 0.5f});
-  rt.SetAnchoredPosition(Vector2{-70, -70});
-  rt.SetSizeDelta(Vector2{110, 110});
-  auto* face = SceneParts::Rounded(o, Color::FromRgb(0xFF7A8A), 55, true);
-  face->SetKind(engine::Shape::Kind::Circle);
-  auto* button = o->AddComponent<engine::Button>();
-  button->SetTargetGraphic(face);
-  SceneParts::Label(SceneParts::Fill("Label", o), "X", 56, Color::white, engine::TextAnchor::MiddleCenter, true);
-  return button;
-}
 
 }  // namespace
 
@@ -106,25 +92,12 @@ LanguagePopupView* LanguagePopupBuilder::Build(GameObject& popupsRoot) {
 
   // The scroll view and its grid.
   GameObject* scrollObject = SceneParts::Top("ScrollView", card, 340, Vector2{900, 1070});
-  auto* scroll = scrollObject->AddComponent<engine::ScrollRect>();
-  scroll->SetHorizontal(false);
-  GameObject* viewport = SceneParts::Fill("Viewport", scrollObject);
-  viewport->AddComponent<engine::RectMask2D>();
-  SceneParts::Rounded(viewport, Color(1, 1, 1, 0.01f), 0, true);  // drags start anywhere in the view
-  GameObject* layoutObject = GameObject::Create("Layout", viewport);
-  auto& lrt = layoutObject->transform();
-  lrt.SetAnchors(Vector2{0, 1}, Vector2{1, 1});
-  lrt.SetPivot(Vector2{0.5f, 1});
-  lrt.SetAnchoredPosition(Vector2{});
-  lrt.SetSizeDelta(Vector2{0, 0});
-  auto* grid = layoutObject->AddComponent<engine::GridLayoutGroup>();
+  const SceneParts::VerticalScroll list = SceneParts::MakeVerticalScroll(scrollObject, "Layout");
+  auto* grid = list.content->AddComponent<engine::GridLayoutGroup>();
   grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
   grid->SetConstraintCount(3);
   grid->SetSpacing(Vector2{10, 16});
   grid->SetPadding(engine::RectOffset{0, 0, 6, 6});
-  layoutObject->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetViewport(&viewport->transform());
-  scroll->SetContent(&lrt);
 
   // The confirm button, hidden until a language is tapped.
   GameObject* confirmObject = SceneParts::Top("ConfirmButton", card, 1440, Vector2{640, 150});
@@ -135,7 +108,7 @@ LanguagePopupView* LanguagePopupBuilder::Build(GameObject& popupsRoot) {
                                         engine::TextAnchor::MiddleCenter, true);
   confirmObject->transform().SetLocalScale(Vector2{0, 0});
 
-  auto* close = CloseButton(card);
+  auto* close = PopupParts::CloseButton(card);
 
   GameObject* templateObject = BuildButtonTemplate(*card);
 

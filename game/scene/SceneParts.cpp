@@ -1,5 +1,8 @@
 #include "game/scene/SceneParts.h"
 
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RectMask2D.h"
+
 namespace SceneParts {
 
 using engine::GameObject;
@@ -33,6 +36,24 @@ GameObject* Centre(const std::string& name, GameObject* parent, Vector2 position
   rt.SetAnchoredPosition(position);
   rt.SetSizeDelta(size);
   return o;
+}
+
+VerticalScroll MakeVerticalScroll(GameObject* object, const std::string& contentName) {
+  auto* scroll = object->AddComponent<engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  GameObject* viewport = Fill("Viewport", object);
+  viewport->AddComponent<engine::RectMask2D>();
+  Rounded(viewport, engine::Color(1, 1, 1, 0.01f), 0, true);  // drags start anywhere in the view
+  GameObject* content = GameObject::Create(contentName, viewport);
+  auto& rt = content->transform();
+  rt.SetAnchors(Vector2{0, 1}, Vector2{1, 1});
+  rt.SetPivot(Vector2{0.5f, 1});
+  rt.SetAnchoredPosition(Vector2{});
+  rt.SetSizeDelta(Vector2{0, 0});
+  content->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetViewport(&viewport->transform());
+  scroll->SetContent(&rt);
+  return {scroll, content};
 }
 
 engine::Shape* Rounded(GameObject* object, engine::Color color, float radius, bool touchable) {

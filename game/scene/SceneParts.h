@@ -7,6 +7,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Vector2.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
 
@@ -18,6 +19,14 @@ engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, fl
 engine::GameObject* Top(const std::string& name, engine::GameObject* parent, float top, engine::Vector2 size, float x = 0.0f);
 // A child of a fixed size centred `position` away from the parent's centre.
 engine::GameObject* Centre(const std::string& name, engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size);
+
+// Makes the object a vertical scroll view: a masked viewport filling it (drags start anywhere in it)
+// and a content object named `contentName` along its top edge, as tall as its layout makes it.
+struct VerticalScroll {
+  engine::ScrollRect* scroll;
+  engine::GameObject* content;
+};
+VerticalScroll MakeVerticalScroll(engine::GameObject* object, const std::string& contentName);
 
 // A rounded rectangle (flat colour) on the object; it takes no touches unless `touchable`.
 engine::Shape* Rounded(engine::GameObject* object, engine::Color color, float radius, bool touchable = false);

@@ -9,6 +9,7 @@
 #include "game/core/AudioService.h"
 #include "game/core/UINavigation.h"
 #include "game/services/RegisterPopupView.h"
+#include "game/economy/ShopPopupView.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/modes/DailyChallengesData.h"
@@ -106,8 +107,8 @@ void MenuActionUtility::SignInPopup() {
   Click();
 }
 
-// The progress popup, the settings, the challenge hub, the butterfly gift, the quest, the word report
-// and the shop come with their own screens; until then their buttons do nothing.
+// The progress popup, the settings, the challenge hub, the butterfly gift, the quest and the word
+// report come with their own screens; until then their buttons do nothing.
 void MenuActionUtility::ProgressPopup() {}
 void MenuActionUtility::SettingsPopup() {}
 void MenuActionUtility::ChallengeGame() {
@@ -126,7 +127,18 @@ void MenuActionUtility::CollectButterflyGift() {}
 void MenuActionUtility::Quest() {}
 void MenuActionUtility::Quest2() {}
 void MenuActionUtility::Report() {}
-void MenuActionUtility::Shop() {}
+void MenuActionUtility::Shop() {
+  if (MenuLocked) return;
+  UINavigation* navigation = UINavigation::FindInstance();
+  if (!navigation) return;
+  if (ShopPopupView* shop = navigation->GetPopup<ShopPopupView>(); shop && shop->gameObject().activeSelf()) {
+    Back();  // the shop's own button closes it
+    return;
+  }
+  if (IGamePopupView* top = navigation->CurrentPopup(); top && top->ViewId() == "LevelCompleteView") return;
+  Click();
+  navigation->OpenPopup<ShopPopupView>();
+}
 
 void MenuActionUtility::Admin(const std::string& name) {
   if (MenuLocked) return;

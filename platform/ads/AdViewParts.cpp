@@ -1,8 +1,13 @@
 #include "platform/ads/AdViewParts.h"
 
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectPlacement.h"
+#include "engine/ui/Shape.h"
+
+#include <exception>
 
 namespace platform::adviews {
 
@@ -30,6 +35,27 @@ engine::Text* Label(engine::GameObject* parent, const std::string& text, float s
   t->SetAlignment(engine::TextAnchor::MiddleCenter);
   t->SetRaycastTarget(false);
   return t;
+}
+
+engine::Button* Pill(const char* name, engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size,
+                     const char* caption, engine::Color fill, engine::Color ink, float captionSize) {
+  engine::GameObject* o = Centered(name, parent, position, size);
+  auto* bg = o->AddComponent<engine::Shape>();
+  bg->SetColor(fill);
+  bg->SetCornerRadius(size.y / 2);
+  auto* button = o->AddComponent<engine::Button>();
+  button->SetTargetGraphic(bg);
+  Label(o, caption, captionSize, ink);
+  return button;
+}
+
+void RunHook(const std::function<void()>& hook, const char* owner, const char* what) {
+  if (!hook) return;
+  try {
+    hook();
+  } catch (const std::exception& e) {
+    engine::Log::Error("{}: the {} hook failed: {}", owner, what, e.what());
+  }
 }
 
 }  // namespace platform::adviews

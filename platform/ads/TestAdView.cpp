@@ -23,26 +23,7 @@ using namespace adviews;
 const Color kInk = Color::FromRgb(0x2C3E50);
 const Color kAccent = Color::FromRgb(0xF39C12);
 
-void Run(const std::function<void()>& hook, const char* what) {
-  if (!hook) return;
-  try {
-    hook();
-  } catch (const std::exception& e) {
-    engine::Log::Error("test ad: the {} hook failed: {}", what, e.what());
-  }
-}
-
-engine::Button* Pill(const char* name, GameObject* parent, Vector2 position, Vector2 size, const char* caption,
-                     Color fill, Color ink) {
-  GameObject* o = Centered(name, parent, position, size);
-  auto* bg = o->AddComponent<engine::Shape>();
-  bg->SetColor(fill);
-  bg->SetCornerRadius(size.y / 2);
-  auto* button = o->AddComponent<engine::Button>();
-  button->SetTargetGraphic(bg);
-  Label(o, caption, 44, ink);
-  return button;
-}
+void Run(const std::function<void()>& hook, const char* what) { RunHook(hook, "test ad", what); }
 
 }  // namespace
 

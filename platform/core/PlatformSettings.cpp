@@ -20,6 +20,39 @@ fs::path PlatformSettings::DefaultServerDir() {
   return fs::temp_directory_path() / "lorvane" / "server";
 }
 
+// The sandbox store console's price list, in US dollars.
+std::map<std::string, double> StoreSandboxSettings::DefaultPrices() {
+  std::map<std::string, double> prices{
+      {"no_ads", 2.99},   {"bundle_1", 4.99}, {"bundle_2", 9.99}, {"bundle_3", 19.99}, {"bundle_4", 49.99},
+      {"gem_1", 0.99},    {"gem_2", 2.99},    {"gem_3", 4.99},    {"gem_4", 9.99},     {"gem_5", 19.99},
+      {"gem_6", 39.99},   {"starter_pack", 1.99},
+  };
+  const double packs[] = {1.99, 3.99, 6.99, 11.99};
+  const char* sizes[] = {"20", "50", "100", "200"};
+  for (int kind = 1; kind <= 4; ++kind) {
+    for (int i = 0; i < 4; ++i) prices["hintpack_pu" + std::to_string(kind) + "x" + sizes[i]] = packs[i];
+  }
+  return prices;
+}
+
+// The product names of the sandbox store console.
+std::map<std::string, std::string> StoreSandboxSettings::DefaultTitles() {
+  std::map<std::string, std::string> titles{
+      {"no_ads", "No Ads"},          {"starter_pack", "Starter Pack"}, {"gem_1", "500 Gold"},
+      {"gem_2", "1,600 Gold"},       {"gem_3", "2,700 Gold"},          {"gem_4", "5,500 Gold"},
+      {"gem_5", "12,000 Gold"},      {"gem_6", "25,000 Gold"},
+  };
+  const char* kinds[] = {"Hints", "Targeted Hints", "Wands", "Power-ups"};
+  const char* sizes[] = {"20", "50", "100", "200"};
+  for (int kind = 1; kind <= 4; ++kind) {
+    for (const char* size : sizes) {
+      titles["hintpack_pu" + std::to_string(kind) + "x" + size] = std::string(size) + " " + kinds[kind - 1];
+    }
+  }
+  for (int i = 1; i <= 4; ++i) titles["bundle_" + std::to_string(i)] = "Bundle " + std::to_string(i);
+  return titles;
+}
+
 namespace {
 
 template <typename T>
@@ -70,6 +103,15 @@ void PlatformSettings::Apply(const json& s) {
     Read(a, "interstitialRevenue", adSandbox.interstitialRevenue);
     Read(a, "rewardedRevenue", adSandbox.rewardedRevenue);
     Read(a, "ecpm", adSandbox.ecpm);
+  }
+  if (auto it = s.find("storeSandbox"); it != s.end() && it->is_object()) {
+    const json& a = *it;
+    Read(a, "initDelaySeconds", storeSandbox.initDelaySeconds);
+    Read(a, "purchaseDelaySeconds", storeSandbox.purchaseDelaySeconds);
+    Read(a, "currency", storeSandbox.currency);
+    Read(a, "prices", storeSandbox.prices);
+    Read(a, "titles", storeSandbox.titles);
+    Read(a, "sheetAnswer", storeSandbox.sheetAnswer);
   }
   if (auto it = s.find("testAccount"); it != s.end() && it->is_object()) {
     Read(*it, "subject", testAccount.subject);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -36,6 +37,22 @@ struct AdSandboxSettings {
   double ecpm = 12.0;                  // "ecpm": reported with every loaded ad
 };
 
+// How the sandbox store behaves: the time its start and a purchase take, the local currency, the
+// price list of its console (store identifier -> price in that currency; a product without a price
+// is not listed), and the answer of the confirm sheet: "" shows it and waits for a tap, "buy",
+// "cancel" or "decline" answer it at once (headless scripts).
+struct StoreSandboxSettings {
+  double initDelaySeconds = 0.5;      // "initDelaySeconds"
+  double purchaseDelaySeconds = 0.5;  // "purchaseDelaySeconds": from the buy tap to the answer
+  std::string currency = "USD";       // "currency": ISO code
+  std::map<std::string, double> prices = DefaultPrices();  // "prices": replaces the whole list
+  std::map<std::string, std::string> titles = DefaultTitles();  // "titles": the sheet's product names
+  std::string sheetAnswer;            // "sheetAnswer"
+
+  static std::map<std::string, double> DefaultPrices();
+  static std::map<std::string, std::string> DefaultTitles();
+};
+
 // The account the sandbox sign-in SDKs sign in as (one subject per provider, derived from it).
 struct TestAccount {
   std::string subject = "sandbox-player-1";
@@ -56,6 +73,7 @@ struct PlatformSettings {
   std::string appleClientId = "com.lorvane.sandbox";                                  // "appleClientId"
   std::string attributionAppId = "lorvane-sandbox-attribution";                       // "attributionAppId"
   AdIds ads;                                                                           // "ads": {...}
+  StoreSandboxSettings storeSandbox;                                                   // "storeSandbox": {...}
   AdSandboxSettings adSandbox;                                                         // "adSandbox": {...}
   TestAccount testAccount;                                                             // "testAccount": {...}
 
