@@ -8,6 +8,7 @@
 #include "game/content/AllWordsService.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/scene/AudioServiceBuilder.h"
+#include "game/scene/ToastBuilder.h"
 #include "game/scene/ads/AdsServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
@@ -15,6 +16,7 @@
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/SunAnimationView.h"
@@ -74,6 +76,8 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
   LanguageChangeService::Redraw().brilliance = [] { MenuDisplayUtility::UpdateBrilliance(); };
   WalletBuilder::Build(*services, *built.canvas);
+  EconomyPopupsBuilder::Build(*services, &roots.popupsContainer->gameObject());
+  ToastBuilder::Build(*built.canvas);
   built.navigation = roots.navigation;
   built.roots = roots;
   built.navigation->Initialize(roots.Roots());
