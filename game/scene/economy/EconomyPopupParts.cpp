@@ -36,6 +36,26 @@ engine::Button* CloseButton(GameObject* parent, Vector2 offset) {
   return button;
 }
 
+GameObject* VideoMark(GameObject* button, Vector2 offset, Color sign) {
+  GameObject* camera = Box("CameraIcon", button, offset, {92, 64});
+  auto* plate = camera->AddComponent<engine::Shape>();
+  plate->SetCornerRadius(16);
+  plate->SetColor(Color(1, 1, 1, 0.95f));
+  plate->SetRaycastTarget(false);
+  Caption(SceneShapes::Stretched("Play", camera), 40, sign)->SetText("\u25B6");
+  return camera;
+}
+
+engine::Text* TimerPill(GameObject* object, float height, float fontSize) {
+  auto* face = object->AddComponent<engine::Shape>();
+  face->SetCornerRadius(height / 2);
+  face->SetColor(Color::FromRgb(0x3D3A5C));
+  face->SetRaycastTarget(false);
+  engine::Text* text = Caption(SceneShapes::Stretched("TimerText", object), fontSize, Color::white);
+  text->SetText("00:00:00");
+  return text;
+}
+
 engine::Shape* Backdrop(GameObject* root, float alpha) {
   GameObject* object = SceneShapes::Stretched("Shade", root);
   auto* shade = object->AddComponent<engine::Shape>();

@@ -21,6 +21,10 @@ engine::GameObject* Box(const std::string& name, engine::GameObject* parent, eng
 engine::Text* Caption(engine::GameObject* object, float size, engine::Color color, bool bold = true);
 // A round red close button with a white cross.
 engine::Button* CloseButton(engine::GameObject* parent, engine::Vector2 offset);
+// The video mark of a button paid for by a rewarded video: a white plate with a play sign.
+engine::GameObject* VideoMark(engine::GameObject* button, engine::Vector2 offset, engine::Color sign);
+// A dark pill holding a white countdown text.
+engine::Text* TimerPill(engine::GameObject* object, float height, float fontSize);
 // A full-screen dark backdrop, transparent until a popup fades it in.
 engine::Shape* Backdrop(engine::GameObject* root, float alpha = 0.f);
 

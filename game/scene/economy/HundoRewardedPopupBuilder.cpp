@@ -48,12 +48,7 @@ HundoRewardedPopupView* HundoRewardedPopupBuilder::Build(GameObject* popupLayer)
     label->transform().SetAnchoredPosition({46, 0});
     label->AddComponent<LocalisedText>()->textNames = TextNames::WatchText;
   }
-  GameObject* camera = Box("CameraIcon", &video->gameObject(), {-170, 0}, {92, 64});
-  auto* cameraFace = camera->AddComponent<engine::Shape>();
-  cameraFace->SetCornerRadius(16);
-  cameraFace->SetColor(Color(1, 1, 1, 0.95f));
-  cameraFace->SetRaycastTarget(false);
-  Caption(SceneShapes::Stretched("Play", camera), 40, Color::FromRgb(0x27AE60))->SetText("\u25B6");
+  EconomyPopupParts::VideoMark(&video->gameObject(), {-170, 0}, Color::FromRgb(0x27AE60));
 
   // The wheel's renewal: a small wheel mark and the countdown.
   GameObject* timer = Box("WheelTimer", content, {0, -420}, {460, 80});
@@ -61,8 +56,16 @@ HundoRewardedPopupView* HundoRewardedPopupBuilder::Build(GameObject* popupLayer)
   timerFace->SetCornerRadius(40);
   timerFace->SetColor(Color::FromRgb(0x3D3A5C));
   timerFace->SetRaycastTarget(false);
-  GameObject* mark = Box("WheelMark", timer, {-170, 0}, {60, 60});
-  Caption(mark, 52, Color::FromRgb(0xFFC145))->SetText("\u2738");
+  GameObject* mark = Box("WheelMark", timer, {-170, 0}, {56, 56});
+  auto* wheelMark = mark->AddComponent<engine::Shape>();
+  wheelMark->SetKind(engine::Shape::Kind::Circle);
+  wheelMark->SetGradient(Color::FromRgb(0xFF6B6B), Color::FromRgb(0xFFC145), 45.f);
+  wheelMark->SetRaycastTarget(false);
+  GameObject* hub = Box("Hub", mark, {0, 0}, {18, 18});
+  auto* hubShape = hub->AddComponent<engine::Shape>();
+  hubShape->SetKind(engine::Shape::Kind::Circle);
+  hubShape->SetColor(Color::white);
+  hubShape->SetRaycastTarget(false);
   GameObject* countdown = Box("WheelTimerText", timer, {30, 0}, {320, 80});
   engine::Text* timerText = Caption(countdown, 50, Color::white);
   timerText->SetText("--:--:--");

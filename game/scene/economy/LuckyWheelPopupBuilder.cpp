@@ -176,12 +176,7 @@ LuckyWheelPopupView* LuckyWheelPopupBuilder::Build(GameObject* popupLayer) {
     label->AddComponent<LocalisedText>()->textNames = TextNames::SpinnerButtonText;
   }
   // The video mark: every spin is paid for by a rewarded video.
-  GameObject* camera = Box("CameraIcon", &spin->gameObject(), {-150, 0}, {92, 64});
-  auto* cameraFace = camera->AddComponent<engine::Shape>();
-  cameraFace->SetCornerRadius(16);
-  cameraFace->SetColor(Color(1, 1, 1, 0.95f));
-  cameraFace->SetRaycastTarget(false);
-  Caption(SceneShapes::Stretched("Play", camera), 40, Color::FromRgb(0x27AE60))->SetText("\u25B6");
+  GameObject* camera = EconomyPopupParts::VideoMark(&spin->gameObject(), {-150, 0}, Color::FromRgb(0x27AE60));
   view->spinButton = spin;
   view->cameraIcon = camera;
 
@@ -193,12 +188,7 @@ LuckyWheelPopupView* LuckyWheelPopupBuilder::Build(GameObject* popupLayer) {
     view->spinCountIndicatorsImages.emplace_back(Disc(mark, Color::FromRgb(0xFFB627)));
   }
   GameObject* timer = Box("Timer", bottom, {0, -100}, {520, 70});
-  auto* timerFace = timer->AddComponent<engine::Shape>();
-  timerFace->SetCornerRadius(35);
-  timerFace->SetColor(Color::FromRgb(0x3D3A5C));
-  timerFace->SetRaycastTarget(false);
-  engine::Text* timerText = Caption(SceneShapes::Stretched("TimerText", timer), 48, Color::white);
-  timerText->SetText("00:00:00");
+  engine::Text* timerText = EconomyPopupParts::TimerPill(timer, 70, 48);
   timer->SetActive(false);
   view->timer = timer;
   view->timerText = timerText;

@@ -87,12 +87,7 @@ QuestPopupView* QuestPopupBuilder::Build(GameObject* popupLayer, QuestService& q
 
   // The countdown to the next day's quest, once today's is done.
   GameObject* timer = Box("Timer", content, {0, -360}, {520, 86});
-  auto* timerFace = timer->AddComponent<engine::Shape>();
-  timerFace->SetCornerRadius(43);
-  timerFace->SetColor(Color::FromRgb(0x3D3A5C));
-  timerFace->SetRaycastTarget(false);
-  engine::Text* timerText = Caption(SceneShapes::Stretched("TimerText", timer), 50, Color::white);
-  timerText->SetText("00:00:00");
+  engine::Text* timerText = EconomyPopupParts::TimerPill(timer, 86, 50);
   timer->SetActive(false);
 
   auto* view = root->AddComponent<QuestPopupView>();
