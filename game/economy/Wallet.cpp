@@ -112,7 +112,7 @@ bool Wallet::BuyPowerUp(PowerUpType type) {
   return true;
 }
 
-std::int32_t Wallet::PowerUpAmount(PowerUpType type) const {
+std::int32_t Wallet::PowerUpAmount(PowerUpType type) {
   StorageKey<std::int32_t>* key = GetPowerupKey(type);
   return key ? LS::Get(*key) : 0;
 }
@@ -123,7 +123,7 @@ void Wallet::AddPowerUpAmount(PowerUpType type, std::int32_t amount) {
   LS::Set(*key, std::max(ClampedSum(LS::Get(*key), amount), 0));
 }
 
-std::int32_t Wallet::TotalPowerUpAmount() const {
+std::int32_t Wallet::TotalPowerUpAmount() {
   return PowerUpAmount(PowerUpType::Hint) + PowerUpAmount(PowerUpType::TargetedHint) + PowerUpAmount(PowerUpType::Wand);
 }
 

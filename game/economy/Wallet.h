@@ -55,11 +55,11 @@ class Wallet : public BrindleSingleton<Wallet> {
   // shop and answers false.
   bool BuyPowerUp(PowerUpType type);
   // The owned count; 0 for a type without a key.
-  std::int32_t PowerUpAmount(PowerUpType type) const;
+  static std::int32_t PowerUpAmount(PowerUpType type);
   // Adds a signed amount to the owned count, never going below 0; nothing for a type without a key.
   void AddPowerUpAmount(PowerUpType type, std::int32_t amount);
   // Hints, targeted hints and wands (incense is not counted).
-  std::int32_t TotalPowerUpAmount() const;
+  static std::int32_t TotalPowerUpAmount();
   // The gold price of one power-up; 0 for a type without one.
   static std::int32_t PowerUpPrice(PowerUpType type);
   // Subscribes to every change of the power-up's stored count; none for a type without a key.

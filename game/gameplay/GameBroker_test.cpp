@@ -6,20 +6,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/testing/HeadlessApp.h"
+#include "game/gameplay/StubBroker_test.h"
 #include "game/gameplay/ui/WheelLetterView.h"
 
 namespace {
 
-class TestBroker : public GameBroker {
- public:
-  void Initialize() override {}
-  void SolveWord(const std::string&) override {}
-  CrosswordBoxView* SolvePosition(engine::Vector2Int, bool, bool) override { return nullptr; }
-  void SolvePositions(const std::vector<engine::Vector2Int>&) override {}
-  bool CheckCompleted() override { return false; }
-  void CompleteTheGame(bool, bool) override {}
-  void ExitTheGame() override {}
-};
+using TestBroker = StubBroker;
 
 class GameBrokerTest : public ::testing::Test {
  protected:

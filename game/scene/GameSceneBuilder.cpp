@@ -18,7 +18,11 @@
 #include "game/scene/GameplaySceneBuilder.h"
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
+#include "game/services/AnonymousAuthHandler.h"
+#include "game/services/AppleAuthHandler.h"
 #include "game/services/AuthenticationService.h"
+#include "game/services/FacebookAuthHandler.h"
+#include "game/services/GoogleAuthHandler.h"
 #include "game/services/BrillianceScoreService.h"
 #include "game/services/ServerTimeService.h"
 
@@ -41,7 +45,11 @@ GameLoader* GameSceneBuilder::Build() {
   Service<Worker>("Worker", services);
   Service<ABTestService>("ABTestService", services);
   Service<ShopService>("ShopService", services);
-  Service<AuthenticationService>("AuthenticationService", services);
+  engine::GameObject& signIn = Service<AuthenticationService>("AuthenticationService", services)->gameObject();
+  signIn.AddComponent<AnonymousAuthHandler>();
+  signIn.AddComponent<AppleAuthHandler>();
+  signIn.AddComponent<FacebookAuthHandler>();
+  signIn.AddComponent<GoogleAuthHandler>();
   Service<ServerTimeService>("ServerTimeService", services);
   Service<BrillianceScoreService>("BrillianceScoreService", services);
   Service<LevelServer>("LevelServer", services);

@@ -4,44 +4,69 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
-#include "game/core/DescriptiveError.h"
 #include "game/core/AS.h"
-#include "game/storage/LS.h"
-#include "game/storage/SKe.h"
+#include "game/core/DescriptiveError.h"
+#include "game/services/AnonymousAuthHandler.h"
+#include "game/services/AppleAuthHandler.h"
+#include "game/services/FacebookAuthHandler.h"
+#include "game/services/GoogleAuthHandler.h"
+#include "game/storage/AuthResultStore.h"
 #include "platform/Services.h"
 
-namespace {
+const std::map<AuthType, std::type_index>& AuthenticationService::handlers() {
+  static const std::map<AuthType, std::type_index> table{
+      {AuthType::Facebook, typeid(FacebookAuthHandler)},
+      {AuthType::Google, typeid(GoogleAuthHandler)},
+      {AuthType::Apple, typeid(AppleAuthHandler)},
+      {AuthType::Anonymous, typeid(AnonymousAuthHandler)},
+  };
+  return table;
+}
 
-// The sign-in again with a stored result of a provider: the device keeps the signed-in user, so a
-// kept session of that kind is used as it is; otherwise the stored token is offered again.
-engine::Task<void> SignInAgain(std::shared_ptr<platform::Services> services, AuthResult stored) {
-  auto& auth = services->Auth();
-  if (auto user = auth.CurrentUser(); user && !user->isAnonymous) co_return;
-  switch (stored.LoginType) {
-    case AuthType::Facebook:
-      co_await auth.SignInWithCredentialAsync(platform::Credential::Facebook(stored.AccessToken));
-      co_return;
-    case AuthType::Google:
-      co_await auth.SignInWithCredentialAsync(platform::Credential::Google(stored.AccessToken));
-      co_return;
-    default:
-      throw std::runtime_error(fmt::format("No kept session to sign in again as {}", EnumName(stored.LoginType)));
+AuthHandler* AuthenticationService::GetHandler(AuthType kind) const {
+  const auto& table = handlers();
+  const auto found = table.find(kind);
+  if (found == table.end()) return nullptr;
+  for (AuthHandler* handler : engine::FindObjectsOfType<AuthHandler>()) {
+    if (std::type_index(typeid(*handler)) == found->second) return handler;
+  }
+  return nullptr;
+}
+
+engine::Task<platform::AuthUser> AuthenticationService::SignInToBackendAnonymously() {
+  try {
+    auto services = platform::Services::Current();
+    if (!services) throw std::runtime_error("No platform services to sign in with");
+    return services->Auth().SignInAnonymouslyAsync();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "AuthenticationService.SignInToBackendAnonymously");
+    throw;
   }
 }
 
-}  // namespace
-
 engine::Task<void> AuthenticationService::SignIn() {
-  auto services = platform::Services::Current();
-  if (!services) throw std::runtime_error("No platform services to sign in with");
-  const auto stored = LS::Get(SKe::AuthResult);
-  if (stored && stored->LoginType != AuthType::Anonymous) {
-    co_await SignInAgain(services, *stored);
+  // Read before the first wait: the record is the one stored when the sign-in began.
+  const std::optional<AuthResult> stored = AuthResultStore::Load();
+  if (stored) {
+    AuthHandler* handler = GetHandler(stored->LoginType);
+    if (!handler) throw std::runtime_error(fmt::format("No sign-in handler for {}", EnumName(stored->LoginType)));
+    co_await handler->SignIn(*stored);
   } else {
-    co_await services->Auth().SignInAnonymouslyAsync();
+    co_await SignInToBackendAnonymously();
   }
   AS::IsBackendReady = true;
+}
+
+void AuthenticationService::Register(AuthType kind, AuthResultCallback callback) {
+  AuthHandler* handler = GetHandler(kind);
+  if (!handler) {
+    DescriptiveError::Log(fmt::format("No sign-in handler for {}", EnumName(kind)), "AuthenticationService.Register");
+    if (callback) callback(AuthResult{kind, {}, {}, false});
+    return;
+  }
+  handler->Register(std::move(callback));
 }
 
 engine::Routine AuthenticationService::WaitAndLogin() {
@@ -50,4 +75,24 @@ engine::Routine AuthenticationService::WaitAndLogin() {
   engine::WaitForTask<engine::Task<void>> signedIn(task);  // named: no temporary in the co_await
   co_await signedIn;
   if (task.IsFaulted()) DescriptiveError::Log(task.Exception(), "AuthenticationService.WaitAndLogin");
+}
+
+void AuthenticationService::DelayedLogin() { StartRoutine(WaitAndLogin()); }
+
+void AuthenticationService::OnEnable() { listening = StartRoutine(ListenForStateChanges()); }
+
+void AuthenticationService::OnDisable() {
+  StopRoutine(listening);
+  try {
+    if (auto services = platform::Services::Current()) services->Auth().StateChanged.Remove(stateChanged);
+  } catch (...) {
+  }
+  stateChanged = {};
+}
+
+engine::Routine AuthenticationService::ListenForStateChanges() {
+  auto loaded = WaitForGameLoad(0);
+  co_await loaded;
+  co_await engine::WaitForSeconds(5);
+  if (auto services = platform::Services::Current()) stateChanged = services->Auth().StateChanged.Add([] {});
 }

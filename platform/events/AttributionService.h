@@ -8,11 +8,13 @@
 namespace platform {
 
 struct PurchaseRecord {
-  std::string productId;
+  std::string name;       // the game's name of the purchase ("gem_1Purchase")
+  std::string productId;  // the store's identifier of the product
   std::string price;  // the store's decimal price as text, so no digit is lost
   std::string currency;
   std::string transactionId;
   nlohmann::ordered_json values = nlohmann::ordered_json::object();
+  bool isRestored = false;  // a purchase the store restored rather than one just made
 };
 
 struct AdRevenueRecord {

@@ -39,11 +39,13 @@ void EmbeddedAttributionService::SendEvent(const std::string& name, ojson values
 
 void EmbeddedAttributionService::LogPurchase(const PurchaseRecord& p) {
   log_->Record("purchase", ojson{{"customerUserId", CustomerUserId()},
+                                 {"name", p.name},
                                  {"productId", p.productId},
                                  {"price", p.price},
                                  {"currency", p.currency},
                                  {"transactionId", p.transactionId},
-                                 {"values", p.values}});
+                                 {"values", p.values},
+                                 {"isRestored", p.isRestored}});
 }
 
 void EmbeddedAttributionService::LogAdRevenue(const AdRevenueRecord& r) {

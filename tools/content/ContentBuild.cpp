@@ -46,15 +46,16 @@ class LanguageBuild {
   LanguageReport Run() {
     const auto start = std::chrono::steady_clock::now();
     LanguageReport report;
-    WordList list = WordListBuilder(source_, alphabet_, options_.assets).Build();
+    WordList list = WordListBuilder(source_, alphabet_, options_.assets, options_.npm).Build();
     report.inputs = list.inputs;
     if (list.words.empty()) throw std::runtime_error("the word list is empty");
     WriteWordList(list.words);
     const std::size_t wordCount = list.words.size();
+    const std::size_t commonCount = list.common.size();
     const WordIndex index(std::move(list.words), list.common);
 
-    BuildPack(index);
-    BuildSlotLevels(index);
+    const double boardRepeat = BuildPack(index);
+    const double rootRepeat = BuildSlotLevels(index);
     const auto [five, six] = BuildMiniLevels(index);
     // Brazilian Portuguese asks the Portuguese questions (written without the forms that differ).
     const std::string grammarName = source_.language == Language::BR ? "PT" : name_;
@@ -65,8 +66,10 @@ class LanguageBuild {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     char buffer[256];
     std::snprintf(buffer, sizeof buffer,
-                  "content: %-3s %8zu words, %d pack levels, %d slot levels, mini %zu+%zu, %zu questions (%.1f s)",
-                  name_.c_str(), wordCount, options_.packLevels, options_.slotLevels, five, six, questions, seconds);
+                  "content: %-3s %8zu words (%zu common), %d pack levels (a board word serves %.2f levels), %d slot "
+                  "levels (a root word serves %.2f), mini %zu+%zu, %zu questions (%.1f s)",
+                  name_.c_str(), wordCount, commonCount, options_.packLevels, boardRepeat, options_.slotLevels, rootRepeat,
+                  five, six, questions, seconds);
     report.line = buffer;
     return report;
   }
@@ -81,14 +84,27 @@ class LanguageBuild {
     WriteFile(options_.out / "AllWordsData" / (name_ + ".txt"), text);
   }
 
-  void BuildPack(const WordIndex& index) {
+  // How often a word comes back: the words of all levels counted each time, over the distinct ones.
+  static double Repeat(const std::vector<std::string>& uses) {
+    std::vector<std::string> distinct = uses;
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    return distinct.empty() ? 0.0 : static_cast<double>(uses.size()) / static_cast<double>(distinct.size());
+  }
+
+  // Returns how often a placed word comes back.
+  double BuildPack(const WordIndex& index) {
     CrosswordSettings settings;
     if (source_.kind == WordSourceKind::Mecab) settings.minWordLength = 2;  // kana words are short
     const CrosswordBuilder builder(alphabet_, index, settings);
     std::vector<std::uint8_t> blob;
     std::vector<std::uint8_t> offsets;
+    std::vector<std::string> placed;
     for (int n = 1; n <= options_.packLevels; ++n) {
-      const auto bytes = LevelCodec::EncodeV2(builder.Build(n));
+      const Level level = builder.Build(n);
+      for (const Word& w : level.words)
+        if (w.IsPlaced()) placed.push_back(w.Value);
+      const auto bytes = LevelCodec::EncodeV2(level);
       const std::string problem = ContentChecker::CheckPackLevel(bytes, alphabet_, index);
       if (!problem.empty()) throw std::runtime_error("pack level " + std::to_string(n) + ": " + problem);
       const auto at = static_cast<std::uint32_t>(blob.size());
@@ -98,15 +114,20 @@ class LanguageBuild {
     const fs::path dir = options_.out / "LanguageData" / name_;
     WriteFile(dir / (name_ + ".bytes"), blob.data(), blob.size());
     WriteFile(dir / (name_ + "_offsets.bytes"), offsets.data(), offsets.size());
+    return Repeat(placed);
   }
 
   // One pack per language ("LevelData/EN.pack", read as "LevelData/EN/{n}"): thousands of loose
   // files cost a file-system lookup each and far more disk than their bytes.
-  void BuildSlotLevels(const WordIndex& index) {
+  // Returns how often a root word comes back.
+  double BuildSlotLevels(const WordIndex& index) {
     const SlotLevelBuilder builder(alphabet_, index);
     std::vector<engine::ResourcePack::File> files;
+    std::vector<std::string> roots;
     for (int n = 1; n <= options_.slotLevels; ++n) {
-      const std::string json = builder.ToJson(builder.Build(n));
+      const SlotLevel level = builder.Build(n);
+      for (const auto& r : level.rootWords) roots.push_back(r);
+      const std::string json = builder.ToJson(level);
       files.push_back({std::to_string(n) + ".json", std::vector<std::uint8_t>(json.begin(), json.end())});
     }
     const fs::path pack = options_.out / "LevelData" / (name_ + std::string(engine::ResourcePack::kExtension));
@@ -118,6 +139,7 @@ class LanguageBuild {
       fs::remove(pack);
       throw std::runtime_error(problem);
     }
+    return Repeat(roots);
   }
 
   std::pair<std::size_t, std::size_t> BuildMiniLevels(const WordIndex& index) {
@@ -159,13 +181,20 @@ class LanguageBuild {
   std::string name_;
 };
 
-std::uintmax_t SourceSize(const WordSource& s, const fs::path& assets) {
+fs::path PathOf(WordSourceKind kind, const std::string& path, const ContentBuildOptions& options) {
+  return IsAssetKind(kind) ? options.assets / path : IsNpmKind(kind) ? options.npm / path : fs::path(path);
+}
+
+std::uintmax_t SourceSize(const WordSource& s, const ContentBuildOptions& options) {
   std::uintmax_t total = 0;
-  for (const auto& p : s.paths) {
+  auto add = [&](WordSourceKind kind, const std::string& path) {
     std::error_code ec;
-    const auto size = fs::file_size(s.kind == WordSourceKind::Authored ? assets / p : fs::path(p), ec);
-    if (!ec) total += size;
-  }
+    const auto size = fs::file_size(PathOf(kind, path, options), ec);
+    // A compressed trie holds many times its size in words.
+    if (!ec) total += kind == WordSourceKind::CspellTrie ? 8 * size : size;
+  };
+  for (const auto& p : s.paths) add(s.kind, p);
+  for (const auto& f : s.extra) add(f.kind, f.path);
   return total;
 }
 
@@ -179,7 +208,7 @@ ContentBuildResult ContentBuild::Run(const ContentBuildOptions& options) {
       todo.push_back(&s);
   // The biggest sources first, so the slowest languages do not start last.
   std::stable_sort(todo.begin(), todo.end(), [&](const WordSource* a, const WordSource* b) {
-    return SourceSize(*a, options.assets) > SourceSize(*b, options.assets);
+    return SourceSize(*a, options) > SourceSize(*b, options);
   });
 
   ContentBuildResult result;
@@ -199,8 +228,9 @@ ContentBuildResult ContentBuild::Run(const ContentBuildOptions& options) {
         std::lock_guard lock(mutex);
         std::fprintf(stderr, "content: %s FAILED: %s\n", std::string(EnumName(source.language)).c_str(), e.what());
         result.ok = false;
-        for (const auto& p : source.paths)
-          result.inputs.push_back(source.kind == WordSourceKind::Authored ? options.assets / p : fs::path(p));
+        for (const auto& p : source.paths) result.inputs.push_back(PathOf(source.kind, p, options));
+        for (const auto& f : source.extra) result.inputs.push_back(PathOf(f.kind, f.path, options));
+        for (const auto& f : source.common) result.inputs.push_back(PathOf(f.kind, f.path, options));
       }
     }
   };

@@ -10,6 +10,7 @@
 struct ContentBuildOptions {
   std::filesystem::path assets;
   std::filesystem::path out;
+  std::filesystem::path npm;  // node_modules of the pinned word-list packages
   std::vector<Language> languages;  // all when empty
   unsigned jobs = 0;                // hardware threads when 0
   int packLevels = 2000;

@@ -10,6 +10,9 @@
 #include <unicode/unistr.h>
 
 #include "game/content/LetterText.h"
+#include "tools/content/CedictReader.h"
+#include "tools/content/CommonWordsReader.h"
+#include "tools/content/CspellTrie.h"
 
 namespace {
 
@@ -35,8 +38,9 @@ std::vector<std::string_view> SplitCsv(std::string_view line) {
 
 }  // namespace
 
-WordListBuilder::WordListBuilder(const WordSource& source, const Alphabet& alphabet, std::filesystem::path assets)
-    : source_(source), alphabet_(alphabet), assets_(std::move(assets)) {
+WordListBuilder::WordListBuilder(const WordSource& source, const Alphabet& alphabet, std::filesystem::path assets,
+                                 std::filesystem::path npm)
+    : source_(source), alphabet_(alphabet), assets_(std::move(assets)), npm_(std::move(npm)) {
   const std::u32string pairs = LetterText::ToCodePoints(source.folding);
   std::size_t i = 0;
   while (i < pairs.size()) {
@@ -48,14 +52,28 @@ WordListBuilder::WordListBuilder(const WordSource& source, const Alphabet& alpha
   }
 }
 
-std::string WordListBuilder::ReadAsUtf8(const std::filesystem::path& path) const {
+std::filesystem::path WordListBuilder::PathOf(WordSourceKind kind, const std::string& path) const {
+  if (IsAssetKind(kind)) return assets_ / path;
+  if (!IsNpmKind(kind)) return path;
+  const std::filesystem::path file = npm_ / path;
+  if (!std::filesystem::exists(file)) {
+    // The package is the first folder of the path, or the first two for a scoped one ("@scope/name").
+    const std::size_t slash = path.find('/');
+    const std::size_t end = path.starts_with('@') && slash != std::string::npos ? path.find('/', slash + 1) : slash;
+    throw std::runtime_error("the npm package " + path.substr(0, end) + " is missing (no " + file.string() +
+                             "): run scripts/setup to install the pinned word lists");
+  }
+  return file;
+}
+
+std::string WordListBuilder::ReadAsUtf8(const std::filesystem::path& path, const std::string& encoding) const {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot read word source " + path.string());
   std::ostringstream buffer;
   buffer << in.rdbuf();
   std::string bytes = std::move(buffer).str();
-  if (source_.encoding == "UTF-8") return bytes;
-  const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), source_.encoding.c_str());
+  if (encoding == "UTF-8") return bytes;
+  const icu::UnicodeString text(bytes.data(), static_cast<int32_t>(bytes.size()), encoding.c_str());
   std::string utf8;
   text.toUTF8String(utf8);
   return utf8;
@@ -87,7 +105,32 @@ std::optional<Code> WordListBuilder::Normalise(std::u32string_view raw) const {
   return alphabet_.Encode(word);
 }
 
-void WordListBuilder::TakeWords(const std::string& text, std::vector<Code>& out) const {
+void WordListBuilder::TakeWords(WordSourceKind kind, const std::string& text, std::vector<Code>& out,
+                                std::size_t maxLetters) const {
+  const std::size_t longest = maxLetters ? std::min(maxLetters, kMaxLength) : kMaxLength;
+  std::vector<std::string> packaged;
+  switch (kind) {
+    case WordSourceKind::CspellTrie:
+      packaged = CspellTrie::Words(CspellTrie::Inflate(text), longest);
+      break;
+    case WordSourceKind::Cedict:
+      packaged = CedictReader::Words(text);
+      break;
+    case WordSourceKind::CommonWords:
+      packaged = CommonWordsReader::Words(text);
+      break;
+    default:
+      break;
+  }
+  for (const auto& token : packaged) {
+    try {
+      auto code = Normalise(LetterText::ToCodePoints(token));
+      if (code && code->size() <= longest) out.push_back(std::move(*code));
+    } catch (const std::invalid_argument&) {
+      // a damaged entry of the package
+    }
+  }
+  if (!packaged.empty() || IsNpmKind(kind)) return;
   std::size_t start = 0;
   bool first = true;
   while (start < text.size()) {
@@ -98,7 +141,7 @@ void WordListBuilder::TakeWords(const std::string& text, std::vector<Code>& out)
     const bool firstLine = first;
     first = false;
     std::string_view token;
-    switch (source_.kind) {
+    switch (kind) {
       case WordSourceKind::WordList:
         token = line;
         break;
@@ -117,6 +160,8 @@ void WordListBuilder::TakeWords(const std::string& text, std::vector<Code>& out)
         token = fields[11];
         break;
       }
+      default:
+        continue;
     }
     if (token.empty()) continue;
     std::u32string raw;
@@ -129,27 +174,32 @@ void WordListBuilder::TakeWords(const std::string& text, std::vector<Code>& out)
   }
 }
 
+void WordListBuilder::TakeFile(const WordFile& file, const std::string& encoding, WordList& list,
+                               std::vector<Code>& out) const {
+  const std::filesystem::path path = PathOf(file.kind, file.path);
+  list.inputs.push_back(path);
+  try {
+    TakeWords(file.kind, ReadAsUtf8(path, encoding), out, file.maxLetters);
+  } catch (const std::runtime_error& e) {
+    throw std::runtime_error(path.string() + ": " + e.what());
+  }
+}
+
 WordList WordListBuilder::Build() const {
   WordList list;
-  for (const auto& p : source_.paths) {
-    std::filesystem::path path = source_.kind == WordSourceKind::Authored ? assets_ / p : std::filesystem::path(p);
-    list.inputs.push_back(path);
-    TakeWords(ReadAsUtf8(path), list.words);
-  }
+  for (const auto& p : source_.paths) TakeFile({source_.kind, p, 0}, source_.encoding, list, list.words);
+  for (const auto& file : source_.extra) TakeFile(file, "UTF-8", list, list.words);
   std::sort(list.words.begin(), list.words.end());
   list.words.erase(std::unique(list.words.begin(), list.words.end()), list.words.end());
-  for (const auto& p : source_.commonPaths) {
-    list.inputs.emplace_back(p);
-    TakeWords(ReadAsUtf8(p), list.common);
-  }
+  for (const auto& file : source_.common) TakeFile(file, file.kind == source_.kind ? source_.encoding : "UTF-8", list, list.common);
   // Words the game leaves out (assets/words/{LANG}.exclude, when there is one).
   const std::filesystem::path exclude = assets_ / "words" / (std::string(EnumName(source_.language)) + ".exclude");
   if (std::filesystem::exists(exclude)) {
     list.inputs.push_back(exclude);
     std::vector<Code> dropped;
-    const WordSource own{source_.language, WordSourceKind::Authored, {}, "UTF-8", false, false, source_.folding, {}};
+    const WordSource own{source_.language, WordSourceKind::Authored, {}, "UTF-8", false, false, source_.folding, {}, {}};
     const WordListBuilder excluded(own, alphabet_, assets_);
-    excluded.TakeWords(excluded.ReadAsUtf8(exclude), dropped);
+    excluded.TakeWords(WordSourceKind::Authored, excluded.ReadAsUtf8(exclude, "UTF-8"), dropped);
     std::sort(dropped.begin(), dropped.end());
     std::erase_if(list.words, [&](const Code& w) { return std::binary_search(dropped.begin(), dropped.end(), w); });
   }

@@ -22,21 +22,27 @@ class WordListBuilder {
   // No mode of the game uses a longer word: slots and wheels hold at most nine letters.
   static constexpr std::size_t kMaxLength = 9;
 
-  WordListBuilder(const WordSource& source, const Alphabet& alphabet, std::filesystem::path assets);
+  // npm: the node_modules folder of the pinned word-list packages (scripts/packages/npm).
+  WordListBuilder(const WordSource& source, const Alphabet& alphabet, std::filesystem::path assets,
+                  std::filesystem::path npm = {});
 
-  // Throws std::runtime_error when a source file cannot be read. Words listed in
-  // assets/words/{LANG}.exclude are left out.
+  // Throws std::runtime_error when a source file cannot be read, naming the npm package and how to
+  // install it when a package's file is missing. Words listed in assets/words/{LANG}.exclude are
+  // left out.
   WordList Build() const;
 
   // One raw word through the rules above (exposed for tests): none when it is dropped.
   std::optional<Code> Normalise(std::u32string_view raw) const;
 
  private:
-  std::string ReadAsUtf8(const std::filesystem::path& path) const;
-  void TakeWords(const std::string& text, std::vector<Code>& out) const;
+  std::filesystem::path PathOf(WordSourceKind kind, const std::string& path) const;
+  std::string ReadAsUtf8(const std::filesystem::path& path, const std::string& encoding) const;
+  void TakeWords(WordSourceKind kind, const std::string& text, std::vector<Code>& out, std::size_t maxLetters = 0) const;
+  void TakeFile(const WordFile& file, const std::string& encoding, WordList& list, std::vector<Code>& out) const;
 
   const WordSource& source_;
   const Alphabet& alphabet_;
   std::filesystem::path assets_;
+  std::filesystem::path npm_;
   std::vector<std::pair<char32_t, std::u32string>> folding_;
 };

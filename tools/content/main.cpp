@@ -29,9 +29,10 @@ std::string Escaped(const fs::path& p) {
 int main(int argc, char** argv) {
   CLI::App app{"Builds the game's word lists, crossword packs, slot levels, mini levels and grammar questions"};
   ContentBuildOptions options;
-  std::string assets, out, stamp, depfile, languages, sources;
+  std::string assets, out, stamp, depfile, languages, sources, npm;
   app.add_option("--assets", assets, "the assets folder of the source tree")->required();
   app.add_option("--sources", sources, "the source tree whose game/ and app/ show texts (the assets' parent by default)");
+  app.add_option("--npm", npm, "the node_modules folder of the pinned word lists (scripts/packages/npm/node_modules of the source tree by default)");
   app.add_option("--out", out, "the resource folder to write into")->required();
   app.add_option("--stamp", stamp, "a file written when everything was built");
   app.add_option("--depfile", depfile, "a dependency file for the build listing every input read");
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
 
   options.assets = assets;
   options.out = out;
+  options.npm = npm.empty() ? fs::absolute(options.assets).parent_path() / "scripts" / "packages" / "npm" / "node_modules"
+                            : fs::path(npm);
   std::stringstream names(languages);
   for (std::string name; std::getline(names, name, ',');) {
     if (name.empty()) continue;

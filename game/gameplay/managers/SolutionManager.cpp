@@ -19,6 +19,8 @@
 #include "game/gameplay/ui/CrosswordLetterView.h"
 #include "game/gameplay/ui/CrosswordView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
+#include "game/tracking/GameplayStats.h"
+#include "game/tracking/GameplayStatsKeys.h"
 
 engine::Event<> SolutionManager::WordFound;
 
@@ -70,6 +72,7 @@ SolveWordResult SolutionManager::SolveUltra(const std::shared_ptr<CrosswordPuzzl
   if (result == SolveWordResult::Duplicate) {
     if (auto* preview = selectedWordView.Get()) preview->WordNotFound(true);
     OnDuplicate(puzzle->GetPositionsForWordUltra(word));
+    GameplayStats::WordDuplicate();
     Play(AudioId::UITight6);
     return result;
   }
@@ -81,6 +84,7 @@ SolveWordResult SolutionManager::SolveUltra(const std::shared_ptr<CrosswordPuzzl
     StartRoutine(SolveUltraRoutine(puzzle, word, color, StartPoints()));
     if (auto* preview = selectedWordView.Get()) preview->WordFound();
     Play(AudioId::FantasyPotionAlchemy09);
+    GameplayStats::WordFound(word, false);
     WordFound.Invoke();
     solvedWords.insert(word);
     AnimateSolvedWords(*puzzle, word);
@@ -100,25 +104,32 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
       StartRoutine(SolvePositionsRoutine(puzzle, word, color, StartPoints(), false));
       if (preview) preview->WordFound();
       Play(AudioId::FantasyPotionAlchemy09);
+      GameplayStats::WordFound(word, false);
       WordFound.Invoke();
       solvedWords.insert(word);
       AnimateSolvedWords(*puzzle, word);
       break;
     case SolveWordResult::NotExist:
+      OnWordNotFound(*puzzle, word);
+      break;
     case SolveWordResult::Bonusword:
       OnWordNotFound(*puzzle, word);
+      GameplayStats::IncreaseStat(GameplayStatsKeys::BonusCount);
       break;
     case SolveWordResult::Duplicate:
       if (preview) preview->WordNotFound(true);
       OnDuplicate(puzzle->GetPositionsForWord(word));
+      GameplayStats::WordDuplicate();
       Play(AudioId::UITight6);
       break;
     case SolveWordResult::BonuswordDuplicate:
       OnWordNotFound(*puzzle, word);
+      GameplayStats::WordDuplicate();
       Play(AudioId::UITight6);
       break;
     case SolveWordResult::SecretWord:
       StartRoutine(SolvePositionsRoutine(puzzle, word, color, StartPoints(), true));
+      GameplayStats::WordFound(word, true);
       if (preview) preview->SecretWordFound();
       Play(AudioId::MagicChimes5);
       WordFound.Invoke();
@@ -128,6 +139,7 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
       const auto cells = puzzle->GetPositionsForSecretWord(word);
       if (cells) {
         OnDuplicate(cells);
+        GameplayStats::WordDuplicate();
         Play(AudioId::UITight6);
       }
       break;
@@ -135,8 +147,9 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
   }
 }
 
-void SolutionManager::OnWordNotFound(CrosswordPuzzle& /*puzzle*/, const std::string& /*word*/) {
+void SolutionManager::OnWordNotFound(CrosswordPuzzle& /*puzzle*/, const std::string& word) {
   if (auto* preview = selectedWordView.Get()) preview->WordNotFound(true);
+  GameplayStats::WordNotExists(word);
   Play(AudioId::UITight14);
 }
 

@@ -16,6 +16,8 @@
 #include "game/gameplay/managers/UltraPuzzleHelper.h"
 #include "game/gameplay/ui/CrosswordBoxView.h"
 #include "game/gameplay/ui/CrosswordLetterView.h"
+#include "game/tracking/GameplayStats.h"
+#include "game/tracking/GameplayStatsKeys.h"
 
 namespace {
 
@@ -119,6 +121,7 @@ void Hint::Act() {
   CrosswordBoxView* box = Reveal(*broker, plan->cell);
   ShowEffect(box);
   if (AudioService* audio = AudioService::FindInstance()) audio->PlaySound(AudioId::MagicChimes10);
+  GameplayStats::IncreaseStat(GameplayStatsKeys::Hint1);
   UltraPuzzleHelper::Configure();
 }
 
