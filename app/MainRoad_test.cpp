@@ -38,6 +38,7 @@
 #include "game/services/TinyBrillianceObj.h"
 #include "game/setup/InitializeAds.h"
 #include "game/storage/LS.h"
+#include "game/ui/MenuDisplayUtility.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
 #include "platform/Services.h"
@@ -194,6 +195,9 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
         ASSERT_EQ(game.Press(hint), 0);  // paid in gold
         EXPECT_EQ(game.PlacedCells(), 2);
         EXPECT_EQ(LS::Get(SKe::GoldAmount), 150 - Wallet::PowerUpPrice(PowerUpType::Hint));
+        // The chrome's gold counter is the wallet's.
+        ASSERT_TRUE(Wallet::Instance()->coinAmountText);
+        EXPECT_EQ(Wallet::Instance()->coinAmountText->text(), std::to_string(150 - Wallet::PowerUpPrice(PowerUpType::Hint)));
         ASSERT_TRUE(puzzle->NextWordLock());
       }
       for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
@@ -254,7 +258,16 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     GameRun game(store);
     EXPECT_EQ(LSh::CurrentLevel(), 4);
     EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+    // The main-menu chrome brings the sun in after its quest-button swap.
+    game.Run("wait 1");
     EXPECT_EQ(GameRun::SunNumber(), brilliance) << "the main screen's sun shows the stored total";
+    // The chrome under it names the stored level above the play button and shows the path from it.
+    MenuDisplayUtility* chrome = MenuDisplayUtility::FindInstance();
+    ASSERT_TRUE(chrome && chrome->levelNameText3);
+    const std::string caption = chrome->levelNameText3->text();
+    EXPECT_EQ(caption.substr(caption.rfind(' ') + 1), "4");
+    EXPECT_TRUE(chrome->playButton->gameObject().activeInHierarchy());
+    EXPECT_TRUE(chrome->gameProgress->gameObject().activeInHierarchy());
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
     ASSERT_EQ(game.Screen(), "GameplayView");
     const auto puzzle = game.Broker()->LevelInformation->Puzzle;

@@ -4,7 +4,8 @@
 // flies from it to the gold counter (3.7 s after the opening); 3 s after the pop the box goes, the
 // backdrop clears and the popup closes itself. The gold is stored before the routine shows it (by
 // the opener, or by the popup when it opens), so closing the popup early loses nothing; a popup
-// switched off before its gold flew refreshes the counter instead. Main thread only.
+// switched off before its gold flew refreshes the counter instead. The menu's back button hides while
+// the routine runs. Main thread only.
 #include <cstdint>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 #include "game/core/AudioService.h"
 #include "game/core/PopupView.h"
 #include "game/economy/Wallet.h"
+#include "game/ui/MenuDisplayUtility.h"
 
 template <class T>
 class GiftPopupView : public PopupView<T> {
@@ -76,6 +78,8 @@ class GiftPopupView : public PopupView<T> {
 
  private:
   engine::Routine Reveal() {
+    backVisible = MenuDisplayUtility::IsBackVisible();
+    if (backVisible) MenuDisplayUtility::HideBack();
     const std::int32_t amount = Amount();
     if (engine::Graphic* backdrop = shade.Get()) engine::Tweens::Fade(*backdrop, ShadeAlpha, ShadeSeconds);
     if (engine::GameObject* original = giftTemplate.Get()) {
@@ -125,6 +129,7 @@ class GiftPopupView : public PopupView<T> {
     }
     this->gameObject().SetActive(false);
     AfterClose();
+    if (backVisible) MenuDisplayUtility::ShowBack();
   }
 
   engine::RoutineHandle routine;

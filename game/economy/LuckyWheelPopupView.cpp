@@ -236,6 +236,8 @@ void LuckyWheelPopupView::Enter() {
     if (engine::GameObject* old = newButton.Get()) engine::Destroy(old);
     engine::GameObject* copy = engine::Instantiate(opener->gameObject(), &gameObject(), false);
     copy->transform().SetPosition(at);
+    // Over the backdrop, under the wheel that flies out of it.
+    copy->SetSiblingIndex(shade ? shade->gameObject().GetSiblingIndex() + 1 : 0);
     copy->SetActive(true);
     if (auto* copiedButton = copy->GetComponent<engine::Button>()) {
       copiedButton->onClick().RemoveAll();

@@ -5,6 +5,7 @@
 #include "game/core/AudioService.h"
 #include "game/core/CountdownText.h"
 #include "game/economy/QuestService.h"
+#include "game/ui/MenuDisplayUtility.h"
 #include "game/ui/SplashView.h"
 
 engine::DateTime QuestPopupView::EndOfDay(const engine::DateTime& now) {
@@ -29,6 +30,7 @@ void QuestPopupView::OnDisable() {
 
 void QuestPopupView::OnViewOpen(std::function<void()> callback) {
   PopupView::OnViewOpen(std::move(callback));
+  MenuDisplayUtility::Quest();
   if (QuestService* quest = QuestService::FindInstance()) quest->Draw();
   StopCountdown();
   if (!QuestService::Finished()) {
@@ -52,6 +54,7 @@ void QuestPopupView::StopCountdown() {
 }
 
 void QuestPopupView::OnBackClick() {
+  MenuDisplayUtility::MainMenu();
   SplashView::SwitchToMain();
   if (AudioService* audio = AudioService::FindInstance()) audio->PlaySound(AudioId::NewPopupClose2);
   StopCountdown();

@@ -7,6 +7,7 @@
 #include "game/core/AudioService.h"
 #include "game/economy/QuestService.h"
 #include "game/economy/Wallet.h"
+#include "game/ui/MenuDisplayUtility.h"
 
 std::int32_t SackView::RewardAmount = 0;
 bool SackView::IsMain = false;
@@ -42,6 +43,8 @@ void SackView::OnDisable() {
 
 engine::Routine SackView::Reveal() {
   const std::int32_t amount = RewardAmount;
+  backVisible = MenuDisplayUtility::IsBackVisible();
+  if (backVisible) MenuDisplayUtility::HideBack();
   co_await engine::WaitForSeconds(0.1f);
   engine::Animator* chosen = IsMain ? giftAnimator.Get() : giftAnimator2.Get();
   if (chosen) {
@@ -91,4 +94,5 @@ void SackView::CloseItself() {
     engine::Log::Info("The sack popup was closed already");
   }
   gameObject().SetActive(false);
+  if (backVisible) MenuDisplayUtility::ShowBack();
 }

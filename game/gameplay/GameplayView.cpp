@@ -111,7 +111,7 @@ void GameplayView::BuildSinglePlayerList() {
 
 engine::Routine GameplayView::ConfigureSinglePlayerGame() {
   try {
-    InGameProgressService::Setup();
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
     BuildSinglePlayerList();
     SetActive(miniGameTimer, false);
     SetActive(multiplayerBoxView, false);
@@ -145,7 +145,7 @@ engine::Routine GameplayView::ConfigureSinglePlayerGame() {
 
 engine::Routine GameplayView::ConfigureGrammarQuiz() {
   try {
-    InGameProgressService::Setup();
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
     managers.clear();
     SetActive(miniGameTimer, false);
     SetActive(multiplayerBoxView, false);

@@ -59,7 +59,9 @@ GameLoader* GameSceneBuilder::Build() {
   LanguageChangeService::MenuRedraw& redraw = LanguageChangeService::Redraw();
   redraw.levelName = [] { MenuDisplayUtility::SetLevelName(); };
   redraw.challengeWidget = [] { MenuDisplayUtility::SetChallenges(); };
-  redraw.progressPath = [] { InGameProgressService::Setup(); };
+  redraw.progressPath = [] {
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
+  };
   // The picture services: the location pictures are fetched ahead of need, the main-menu and avatar
   // pictures served from the built-in ones.
   Service<BackgroundImageService>("BackgroundImageService", services);
@@ -76,6 +78,7 @@ GameLoader* GameSceneBuilder::Build() {
   loader->gameViewsContainer = roots.gameViewsContainer;
   loader->screensContainer = roots.screensContainer;
   loader->popupsContainer2 = roots.popupsContainer2;
+  loader->luckyWheelButton = game.luckyWheelButton;
   loader->gameObject().SetActive(true);
   return loader;
 }

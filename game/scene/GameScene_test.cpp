@@ -4,7 +4,8 @@
 #include "game/content/AvatarImageService.h"
 #include "game/content/BackgroundImageService.h"
 #include "game/content/MainMenuBackgroundImagesService.h"
-#include "game/ui/MainView.h"
+#include "game/localisation/TextLocalisation.h"
+#include "game/ui/MenuDisplayUtility.h"
 #include "game/core/UINavigation.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/setup/AC.h"
@@ -38,8 +39,8 @@ TEST_F(GameScene, ALaterStartLoadsTheGame) {
   for (const auto& line : app.log().Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-// A language change on the main screen redraws its level label for the new language's level, and
-// the picture services are part of the scene.
+// A language change on the main screen redraws the chrome's level name for the new language's level,
+// and the picture services are part of the scene.
 TEST_F(GameScene, ALanguageChangeRedrawsTheMainScreen) {
   LS::Milestone(Milestone::FirstLanguageSelected);
   LS::Set(SKe::Language, Language::EN);
@@ -51,11 +52,11 @@ TEST_F(GameScene, ALanguageChangeRedrawsTheMainScreen) {
   EXPECT_TRUE(engine::FindObjectOfType<BackgroundImageService>());
   EXPECT_TRUE(engine::FindObjectOfType<MainMenuBackgroundImagesService>());
   EXPECT_TRUE(engine::FindObjectOfType<AvatarImageService>());
-  auto* main = engine::FindObjectOfType<MainView>();
-  ASSERT_TRUE(main);
-  ASSERT_EQ(main->levelText->text(), "5");
+  MenuDisplayUtility* chrome = MenuDisplayUtility::FindInstance();
+  ASSERT_TRUE(chrome && chrome->levelNameText3);
+  ASSERT_EQ(chrome->levelNameText3->text(), TextLocalisation::Text(TextNames::LevelText, Language::EN, true) + " 5");
   LSh::SetLanguage(Language::DE);  // as the language popup changes it
-  EXPECT_EQ(main->levelText->text(), "9");
+  EXPECT_EQ(chrome->levelNameText3->text(), TextLocalisation::Text(TextNames::LevelText, Language::DE, true) + " 9");
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 #include "game/scene/ads/AdsServiceBuilder.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
-#include "game/scene/MainViewBuilder.h"
+#include "game/scene/ui/MainViewBuilder.h"
+#include "game/scene/ui/MenuChromeBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
@@ -70,13 +71,23 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   Background(built.canvas);
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
+  // The menu chrome lies over the screens and under the popups.
+  const MenuChromeBuilder::Built chrome =
+      MenuChromeBuilder::Build(*built.canvas, roots.popupsContainer->gameObject().GetSiblingIndex());
+  built.mainView->playButton = chrome.playButton;
+  built.luckyWheelButton = chrome.luckyWheelButton;
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
-  // The brilliance sun stays above the screens and the first popup layer, like the rest of the chrome.
-  SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {190, 1720});
+  // The brilliance sun sits in the chrome's header, but above the first popup layer: a finished
+  // level's popup collects the points into it.
+  SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {570, 1800});
   sun->gameObject().SetSiblingIndex(roots.popupsContainer2->gameObject().GetSiblingIndex());
+  chrome.display->brilliance = sun;
   LanguageChangeService::Redraw().brilliance = [] { MenuDisplayUtility::UpdateBrilliance(); };
-  WalletBuilder::Build(*services, *built.canvas);
-  EconomyPopupsBuilder::Build(*services, &roots.popupsContainer->gameObject());
+  // The wallet shows the balance on the chrome's gold counter and flies its gems into its coin.
+  Wallet* wallet = WalletBuilder::Build(*services, *built.canvas);
+  wallet->coinAmountText = chrome.coinAmountText;
+  wallet->CoinIconTransform = chrome.coinIcon;
+  EconomyPopupsBuilder::Build(*services, &roots.popupsContainer->gameObject(), chrome.actions);
   ToastBuilder::Build(*built.canvas);
   built.navigation = roots.navigation;
   built.roots = roots;

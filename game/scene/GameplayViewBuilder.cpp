@@ -68,13 +68,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   safeArea->SetActive(false);
   view->safeArea = safeArea;
 
-  // Header: the back button.
-  GameObject* back = Box("BackButton", safeArea, Vector2{0.f, 1.f}, Vector2{100, -100}, Vector2{120, 120});
-  engine::Graphic* backFace = SceneShapes::Picture(back, "UI/Sprites/ButtonRound", Color::white, true);
-  auto* backButton = back->AddComponent<engine::Button>();
-  backButton->SetTargetGraphic(backFace);
-  backButton->onClick().Add([] { GameplayNavigation::OnBackClick(); });
-  SceneShapes::Label("Label", back, "<", 76, Color::FromRgb(0x0E2A47), true);
+  // The header with its back button is the menu chrome's, above the screens.
 
   // The board's area; the board is laid out into it.
   GameObject* board = Box("BoardArea", safeArea, kTop, Vector2{0, -700}, Vector2{980, 900});

@@ -26,6 +26,9 @@ class SplashView {
 
   // The record now shown (none before the first switch).
   static const BackgroundImage* Shown();
+  // The shade over the background while the progress path pays a gift.
+  static void Shade() {}
+  static void Unshade() {}
 
  private:
   static void Show(BackgroundImage image);

@@ -6,7 +6,7 @@
 #include "game/gameplay/GameplayNavigation.h"
 #include "game/gameplay/ui/BoardFixture_test.h"
 #include "game/scene/LevelCompleteViewBuilder.h"
-#include "game/scene/MainViewBuilder.h"
+#include "game/scene/ui/MainViewBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/services/BrillianceScoreService.h"
 #include "game/storage/LSh.h"

@@ -14,6 +14,7 @@
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameBroker.h"
 #include "game/gameplay/ui/LevelCompleteView.h"
+#include "game/ui/MainView.h"
 #include "game/services/BrillianceScoreService.h"
 #include "game/ui/MenuDisplayUtility.h"
 
@@ -67,7 +68,7 @@ engine::Routine SinglePlayerCompleteView::LevelFinishedRoutine() {
     DescriptiveError::Log(std::current_exception(), "SinglePlayerCompleteView.CollectBrilliance");
   }
   co_await engine::WaitForSeconds(kLogoDelaySeconds);
-  MenuDisplayUtility::ShowLogo();
+  MenuDisplayUtility::ShowLogo(0.2f);
   co_await engine::WaitForSeconds(kAdDelaySeconds);
   engine::Ref<SinglePlayerCompleteView> self(this);
   AdsService::ShowIntersitialAd(
@@ -82,6 +83,7 @@ void SinglePlayerCompleteView::ShowNextButtonBuffered(float buffer) {
   // would stop a routine of its own halfway.
   engine::Tweens::DelayedCall(buffer, [] {
     LevelCompleteView::CloseAll();
+    MainView::ReturnAfterLevel();
     MenuDisplayUtility::EndGame(true);
   });
 }

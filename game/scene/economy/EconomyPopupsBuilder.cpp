@@ -5,15 +5,17 @@
 #include "game/economy/GiftView.h"
 #include "game/economy/GiftView2.h"
 #include "game/economy/QuestService.h"
+#include "game/scene/economy/EconomyMenuPartsBuilder.h"
 #include "game/scene/economy/GiftPopupBuilder.h"
 #include "game/scene/economy/HundoRewardedPopupBuilder.h"
 #include "game/scene/economy/LuckyWheelPopupBuilder.h"
 #include "game/scene/economy/QuestPopupBuilder.h"
 #include "game/scene/economy/SackViewBuilder.h"
 
-void EconomyPopupsBuilder::Build(engine::GameObject& services, engine::GameObject* popupLayer) {
+void EconomyPopupsBuilder::Build(engine::GameObject& services, engine::GameObject* popupLayer, MenuActionUtility* menu) {
   auto* quest = engine::GameObject::Create("QuestService", &services)->AddComponent<QuestService>();
-  engine::GameObject::Create("ButterflyGiftService", &services)->AddComponent<ButterflyGiftService>();
+  auto* gift = engine::GameObject::Create("ButterflyGiftService", &services)->AddComponent<ButterflyGiftService>();
+  if (menu) EconomyMenuPartsBuilder::Build(*menu, *quest, *gift);
   LuckyWheelPopupBuilder::Build(popupLayer);
   HundoRewardedPopupBuilder::Build(popupLayer);
   QuestPopupBuilder::Build(popupLayer, *quest);

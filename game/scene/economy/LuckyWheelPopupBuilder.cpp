@@ -100,7 +100,8 @@ void BuildLamps(GameObject* rim, LuckyWheelPopupView& view) {
 GameObject* BuildWheel(GameObject* content, LuckyWheelPopupView& view) {
   GameObject* holder = Box("WheelHolder", content, {0, 40}, {kWheelSize + 140, kWheelSize + 140});
   GameObject* rim = SceneShapes::Stretched("Rim", holder);
-  Circle(rim, Color::FromRgb(0xE0A43A), Color::FromRgb(0xA8651C));
+  // The rim takes the touches on the wheel, so they never reach the backdrop, which closes.
+  Circle(rim, Color::FromRgb(0xE0A43A), Color::FromRgb(0xA8651C))->SetRaycastTarget(true);
   GameObject* inner = SceneShapes::Stretched("RimInner", holder, 56);
   Circle(inner, Color::FromRgb(0x6B3A12), Color::FromRgb(0x4A2508));
   BuildLamps(rim, view);

@@ -37,9 +37,9 @@ QuestPopupView* QuestPopupBuilder::Build(GameObject* popupLayer, QuestService& q
   root->SetActive(false);
   EconomyPopupParts::Backdrop(root, 0.6f);
 
-  GameObject* content = Box("Content", root, {0, 20}, {900, 1180});
+  GameObject* content = Box("Content", root, {0, 20}, {900, 1060});
   SceneWidgets::Card(content, Color::FromRgb(0xFFF8EC), 64, 14, 0.3f);
-  GameObject* ribbon = Box("Ribbon", content, {0, 520}, {720, 160});
+  GameObject* ribbon = Box("Ribbon", content, {0, 460}, {720, 160});
   SceneWidgets::Card(ribbon, Color::FromRgb(0x2E8F63), 80, 10, 0.3f);
   // The ribbon's label in two variants: one for Bulgarian, Russian, Ukrainian and Greek, one for
   // every other language; the quest service shows the right one.
@@ -47,22 +47,22 @@ QuestPopupView* QuestPopupBuilder::Build(GameObject* popupLayer, QuestService& q
   GameObject* text = Localised(ribbon, "TitleCyrillic", {0, 0}, {680, 150}, TextNames::dailyquesttext, 64, Color::white);
   text->SetActive(false);
 
-  Localised(content, "Tip", {0, 330}, {760, 150}, TextNames::dailyquesttip, 46, SceneWidgets::Palette::Ink(), false);
+  Localised(content, "Tip", {0, 290}, {760, 150}, TextNames::dailyquesttip, 46, SceneWidgets::Palette::Ink(), false);
 
   // The reward: the sack of gold and its amount, glowing while it waits.
-  GameObject* glow = Box("Glow", content, {0, 90}, {440, 440});
+  GameObject* glow = Box("Glow", content, {0, 70}, {440, 440});
   auto* glowShape = glow->AddComponent<engine::Shape>();
   glowShape->SetKind(engine::Shape::Kind::Circle);
   glowShape->SetGradient(Color(1.f, 0.86f, 0.35f, 0.f), Color(1.f, 0.9f, 0.45f, 0.9f), 90.f);
   glowShape->SetRaycastTarget(false);
   glow->SetActive(false);
-  GameObject* coin = Box("Coin", content, {0, 100}, {220, 220});
+  GameObject* coin = Box("Coin", content, {0, 80}, {220, 220});
   SceneShapes::Picture(coin, "UI/Icons/Gold", Color::white, true)->SetRaycastTarget(false);
-  GameObject* amount = Box("Reward", content, {0, -60}, {400, 90});
+  GameObject* amount = Box("Reward", content, {0, -80}, {400, 90});
   Caption(amount, 66, Color::FromRgb(0xB26A00))->SetText("+" + std::to_string(GemConfig::DailyQuestRewardAmount()));
 
   // The day's progress.
-  GameObject* bar = Box("ProgressBar", content, {0, -200}, {720, 96});
+  GameObject* bar = Box("ProgressBar", content, {0, -220}, {720, 96});
   auto* track = bar->AddComponent<engine::Image>();
   track->SetSprite(PillSprite::Get());
   track->SetType(engine::Image::Type::Sliced);
@@ -70,7 +70,6 @@ QuestPopupView* QuestPopupBuilder::Build(GameObject* popupLayer, QuestService& q
   track->SetRaycastTarget(false);
   GameObject* fillObject = SceneShapes::Stretched("Fill", bar, 8);
   auto* fill = fillObject->AddComponent<engine::Image>();
-  fill->SetSprite(PillSprite::Get());
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   fill->SetFillAmount(0.f);
@@ -86,14 +85,14 @@ QuestPopupView* QuestPopupBuilder::Build(GameObject* popupLayer, QuestService& q
   check->SetActive(false);
 
   // The countdown to the next day's quest, once today's is done.
-  GameObject* timer = Box("Timer", content, {0, -360}, {520, 86});
+  GameObject* timer = Box("Timer", content, {0, -370}, {520, 86});
   engine::Text* timerText = EconomyPopupParts::TimerPill(timer, 86, 50);
   timer->SetActive(false);
 
   auto* view = root->AddComponent<QuestPopupView>();
   view->timer = timer;
   view->timerText = timerText;
-  view->closeButton = EconomyPopupParts::CloseButton(content, {410, 560});
+  view->closeButton = EconomyPopupParts::CloseButton(content, {410, 500});
 
   quest.progressText = label;
   quest.progress2 = fill;

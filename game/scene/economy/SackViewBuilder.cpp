@@ -28,9 +28,6 @@ engine::Animator* Sack(GameObject* parent, const std::string& name, Vector2 corn
   bodyShape->SetCornerRadius(170);
   bodyShape->SetGradient(cloth, Color(cloth.r * 1.25f, cloth.g * 1.25f, cloth.b * 1.2f, 1.f), 90.f);
   bodyShape->SetRaycastTarget(false);
-  GameObject* coins = Box("Coins", sack, {0, 120}, {240, 110});
-  SceneShapes::Picture(coins, "UI/Icons/Gold", Color::white, true)->SetRaycastTarget(false);
-  coins->transform().SetLocalScale({0, 0});
   GameObject* neck = Box("Neck", sack, {0, 150}, {200, 90});
   auto* neckShape = neck->AddComponent<engine::Shape>();
   neckShape->SetCornerRadius(40);
@@ -38,13 +35,17 @@ engine::Animator* Sack(GameObject* parent, const std::string& name, Vector2 corn
   neckShape->SetRaycastTarget(false);
   GameObject* tie = Box("Tie", sack, {0, 130}, {230, 36});
   SceneWidgets::Panel(tie, Color::FromRgb(0xC0392B), 18)->SetRaycastTarget(false);
+  // The coins rise out of the opened neck.
+  GameObject* coins = Box("Coins", sack, {0, 200}, {200, 200});
+  SceneShapes::Picture(coins, "UI/Icons/Gold", Color::white, true)->SetRaycastTarget(false);
+  coins->transform().SetLocalScale({0, 0});
   GameObject* mark = Box("Mark", body, {0, -20}, {150, 150});
   Caption(mark, 120, Color::FromRgb(0xFFE08A))->SetText("$");
 
   auto* animator = sack->AddComponent<engine::Animator>();
   animator->AddState("Open", engine::AnimationClip{0.6f, false, [](GameObject& object, float t) {
                                                      if (GameObject* tieObject = object.Find("Tie")) {
-                                                       tieObject->transform().SetAnchoredPosition({t * 180.f, 130.f + t * 120.f});
+                                                       tieObject->transform().SetAnchoredPosition({t * 120.f, 130.f + t * 60.f});
                                                        tieObject->transform().SetLocalRotation(-40.f * t);
                                                      }
                                                      if (GameObject* gold = object.Find("Coins"))
@@ -73,7 +74,7 @@ SackView* SackViewBuilder::Build(GameObject* popupLayer) {
   auto* view = root->AddComponent<SackView>();
   view->giftAnimator = Sack(root, "MainSack", {300, -700}, Color::FromRgb(0xB7793A));
   view->giftAnimator2 = Sack(root, "QuestSack", {-300, -700}, Color::FromRgb(0xA86B33));
-  GameObject* gem = Box("Gem", root, {0, -260}, {200, 200});
+  GameObject* gem = Box("Gem", root, {0, -350}, {170, 170});
   SceneShapes::Picture(gem, "UI/Icons/Gold", Color::white, true)->SetRaycastTarget(false);
   gem->SetActive(false);
   view->gem = gem;

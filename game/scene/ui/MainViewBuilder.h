@@ -1,6 +1,6 @@
 #pragma once
-// Scene data of the main screen in its first form: "MainView" over the whole canvas with the title,
-// the stored level and the play button.
+// Scene data of the main screen: "MainView" over the whole canvas. The menu shown on it (header,
+// logo, challenge card, menu buttons, progress path and play button) is the chrome above the screens.
 #include "engine/scene/GameObject.h"
 #include "game/ui/MainView.h"
 
