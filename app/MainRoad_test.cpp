@@ -34,14 +34,17 @@
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/WheelLetterView.h"
 #include "game/services/BrillianceScoreService.h"
+#include "game/services/RemoteProgressService.h"
 #include "game/services/SunAnimationView.h"
 #include "game/services/TinyBrillianceObj.h"
 #include "game/setup/InitializeAds.h"
 #include "game/storage/LS.h"
 #include "game/ui/MenuDisplayUtility.h"
 #include "game/storage/LSh.h"
+#include "game/storage/LocalStorageManager.h"
 #include "game/storage/SKe.h"
 #include "platform/Services.h"
+#include "platform/testing/TestServices.h"
 
 namespace lorvane {
 namespace {
@@ -328,6 +331,88 @@ TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button answers again
     EXPECT_EQ(game.Screen(), "GameplayView");
     EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 13);
+  }
+  platform::Services::SetCurrent(nullptr);
+  std::filesystem::remove_all(folder);
+}
+
+// One device of the cloud-save road: its own data folder, the server folder shared with the others.
+std::shared_ptr<platform::Services> DeviceServices(const std::filesystem::path& device,
+                                                   const std::filesystem::path& server) {
+  platform::ServicesOptions options;
+  options.dataDir = device / "services";
+  options.serverDir = server;
+  options.defaultSeedDir = device / "no-seed";
+  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
+                      {"passwordHashIterations", 1000}, {"consentRequired", false}};
+  return std::make_shared<platform::Services>(std::move(options));
+}
+
+// Signs the device in to the road's one account (made by the first device) and records a provider
+// sign-in, as a registration does.
+void SignInToTheAccount() {
+  auto& auth = platform::Services::Current()->Auth();
+  const auto signIn = auth.SignInWithEmailAndPasswordAsync("road@example.test", "a-long-road-passphrase");
+  signIn.Wait();
+  if (signIn.IsFaulted())
+    platform::testing::Await(auth.CreateUserWithEmailAndPasswordAsync("road@example.test", "a-long-road-passphrase"));
+  LS::Set(SKe::AuthResult, AuthResult{AuthType::Google, "", "road", true});
+  AS::IsBackendReady = true;
+}
+
+// Frames until cloud save has nothing on its way.
+void SettleCloudSave(GameRun& game) {
+  auto* service = RemoteProgressService::Instance();
+  ASSERT_TRUE(service);
+  for (int i = 0; i < 100 && (i < 2 || service->IsUploading() || service->IsRestoring()); ++i) game.Run("frames 5");
+}
+
+// Two devices on one account: the first plays a level with gold in hand, and the second, a fresh
+// install, holds its own uploads until it restores, then has the first one's level and gold.
+TEST(MainRoad, ASecondDeviceRestoresTheFirstOnesLevelAndGold) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-cloud-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto server = folder / "server";
+  {
+    GameRun game(folder / "A" / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
+      AS::Language = Language::EN;
+      platform::Services::SetCurrent(DeviceServices(folder / "A", server));
+      SignInToTheAccount();
+      LS::Set(SKe::GoldAmount, 180);
+    });
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+    ASSERT_EQ(game.Screen(), "GameplayView");
+    for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
+      const std::string word = game.WordForNextSlot();
+      ASSERT_FALSE(word.empty());
+      ASSERT_TRUE(game.Spell(word)) << word;
+    }
+    game.Run("wait 9");
+    ASSERT_EQ(game.Screen(), "MainView");
+    ASSERT_EQ(LSh::CurrentLevel(), 2);
+    SettleCloudSave(game);
+    EXPECT_TRUE(LocalStorageManager::GetChangeTrack().Empty()) << "everything went up";
+  }
+  platform::Services::SetCurrent(nullptr);
+  {
+    GameRun game(folder / "B" / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
+      AS::Language = Language::EN;
+      platform::Services::SetCurrent(DeviceServices(folder / "B", server));
+      SignInToTheAccount();
+    });
+    SettleCloudSave(game);
+    EXPECT_TRUE(RemoteProgressService::Instance()->IsHeldForRestore()) << "the fresh install stays off the record";
+    EXPECT_EQ(LSh::CurrentLevel(), 1);
+    RemoteProgressService::Restore();
+    SettleCloudSave(game);
+    EXPECT_EQ(LSh::CurrentLevel(), 2);
+    EXPECT_EQ(LSh::CurrentGoldAmount(), 180);
+    EXPECT_EQ(game.Screen(), "MainView");
+    game.Screenshot("cloud-restored.png");
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+    ASSERT_EQ(game.Screen(), "GameplayView");
+    EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 2);
   }
   platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);

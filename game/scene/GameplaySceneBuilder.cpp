@@ -20,6 +20,7 @@
 #include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
+#include "game/services/RemoteProgressService.h"
 #include "game/services/SunAnimationView.h"
 #include "game/ui/MenuDisplayUtility.h"
 #include "game/ui/SplashView.h"
@@ -65,6 +66,8 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The word list the judge asks; it loads once the game has loaded.
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
   AdsServiceBuilder::Build(services);
+  // Cloud save: drains the change journal into the player's record, restores from it on request.
+  GameObject::Create("RemoteProgressService", services)->AddComponent<RemoteProgressService>();
 
   built.canvas = NavigationSceneBuilder::BuildCanvas();
   const NavigationSceneBuilder::Built roots = NavigationSceneBuilder::Build(*built.canvas);

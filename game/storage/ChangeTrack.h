@@ -23,4 +23,20 @@ class ChangeTrack {
     return Booleans.empty() && Integers.empty() && Longs.empty() && Strings.empty() && Floats.empty() &&
            Dates.empty() && Scores.empty();
   }
+  std::size_t Count() const {
+    return Booleans.size() + Integers.size() + Longs.size() + Strings.size() + Floats.size() + Dates.size() +
+           Scores.size();
+  }
+
+  // Takes every entry of `newer`, replacing the entries of the same key here.
+  void MergeNewer(const ChangeTrack& newer);
+  // Takes the entries of `older` whose key is not here yet: what was written since stays.
+  void MergeOlder(const ChangeTrack& older);
+  // Drops the entries that hold exactly the value they hold in `settled`; a key written again since
+  // keeps its newer value.
+  void RemoveSettled(const ChangeTrack& settled);
+  // Drops the entry of this key from every group.
+  void Remove(const std::string& key);
+
+  bool operator==(const ChangeTrack&) const = default;
 };

@@ -2,6 +2,8 @@
 // A storage key seen without its value type: what cloud save needs to walk the whole key table and
 // learn each key's value kind, stored keys, language sensitivity, remote flag and default.
 #include <any>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <typeindex>
 
@@ -14,6 +16,9 @@ class IStorageKey {
 
   // The default value, held as its own type (std::any_cast<T> gives it back).
   virtual std::any DefaultValueAsObject() const = 0;
+  // The default as a number, for keys of integer or enumeration type (an enumeration by its
+  // member's value); none for any other type.
+  virtual std::optional<std::int64_t> DefaultValueAsNumber() const = 0;
   // The full stored key for the running language and level.
   virtual std::string Key() const = 0;
   // The value type T.

@@ -24,15 +24,6 @@ namespace {
   LSh::ActiveChallenge.reset();
 });
 
-std::string DeviceId() {
-  try {
-    return LSh::DeviceUniqueIdentifier ? LSh::DeviceUniqueIdentifier() : engine::Application::deviceUniqueIdentifier();
-  } catch (const std::exception& e) {
-    engine::Log::Warning("device identifier unavailable: {}", e.what());
-    return {};
-  }
-}
-
 struct NoSignedInAccount : std::exception {
   const char* what() const noexcept override { return "no signed-in account"; }
 };
@@ -85,6 +76,15 @@ std::string LSh::UserId() {
     engine::Log::Warning("user id: {}", e.what());
   }
   return DeviceId();
+}
+
+std::string LSh::DeviceId() {
+  try {
+    return DeviceUniqueIdentifier ? DeviceUniqueIdentifier() : engine::Application::deviceUniqueIdentifier();
+  } catch (const std::exception& e) {
+    engine::Log::Warning("device identifier unavailable: {}", e.what());
+    return {};
+  }
 }
 
 void LSh::SetLanguage(::Language language) {

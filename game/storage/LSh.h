@@ -35,6 +35,8 @@ class LSh {
   // id ever seen, kept under "USER_IDENTITY"; the device's identifier until one is stored (and on any
   // failure). Writes the store directly: never journaled, and not saved by itself.
   static std::string UserId();
+  // The device's unique identifier (the hook's, else the application's); empty when unavailable.
+  static std::string DeviceId();
 
   // Switches the game language: reaches FirstLanguageSelected, reloads the texts (while the stored
   // language is still the old one), sets the running language, stores the new one (journaled, its

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
 #include "engine/core/ProcessState.h"
+#include "game/storage/ChangeTrackJson.h"
 
 namespace {
 std::unique_ptr<ChangeTrack>& CurrentJournal() {
@@ -13,9 +14,39 @@ std::unique_ptr<ChangeTrack>& CurrentJournal() {
   return changeTrack;
 }
 
-[[maybe_unused]] const bool registered = engine::OnProcessReset([] { CurrentJournal().reset(); });
+// Handed to cloud save and neither confirmed nor given back yet.
+ChangeTrack& Unconfirmed() {
+  static ChangeTrack unconfirmed;
+  return unconfirmed;
+}
+
+[[maybe_unused]] const bool registered = engine::OnProcessReset([] {
+  CurrentJournal().reset();
+  Unconfirmed() = ChangeTrack();
+});
 
 ChangeTrack& Journal() { return LocalStorageManager::GetChangeTrack(); }
+
+const std::string& JournalKey() {
+  static const std::string key(StorageRawKeys::ChangeJournal);
+  return key;
+}
+
+// The journal the last run kept; an unreadable one is reported and dropped (the values themselves
+// are in the store, and the next full snapshot carries them).
+ChangeTrack KeptJournal() {
+  try {
+    auto& store = engine::Preferences();
+    if (!store.HasKey(JournalKey())) return {};
+    const std::string text = store.GetString(JournalKey(), "");
+    if (text.empty()) return {};
+    return ChangeTrackJson::FromJson(engine::SafeJson::Parse<nlohmann::json>(text),
+                                     ChangeTrackJson::DateForm::RoundTrip);
+  } catch (const std::exception& e) {
+    engine::Log::Warning("the kept change journal cannot be read ({}); it starts empty", e.what());
+    return {};
+  }
+}
 
 std::optional<std::int64_t> ParseDecimal(const std::string& text) {
   std::int64_t value = 0;
@@ -32,61 +63,127 @@ void ReadFailed(const std::string& key, const std::exception& e) {
 
 ChangeTrack& LocalStorageManager::GetChangeTrack() {
   auto& journal = CurrentJournal();
-  if (!journal) journal = std::make_unique<ChangeTrack>();
+  if (!journal) journal = std::make_unique<ChangeTrack>(KeptJournal());
   return *journal;
 }
 
 void LocalStorageManager::SetChangeTrack(ChangeTrack changeTrack) {
   CurrentJournal() = std::make_unique<ChangeTrack>(std::move(changeTrack));
+  SaveChangeTrack();
+}
+
+void LocalStorageManager::SaveChangeTrack() {
+  KeepJournal();
+  SaveStore();
 }
 
 ChangeTrack LocalStorageManager::FlushChanges() {
   ChangeTrack taken = std::move(GetChangeTrack());
   CurrentJournal() = std::make_unique<ChangeTrack>();
+  // Still kept in the store as it was: only a confirmation or a return changes what is kept.
+  Unconfirmed().MergeNewer(taken);
   return taken;
+}
+
+void LocalStorageManager::ConfirmChanges(const ChangeTrack& sent) {
+  GetChangeTrack();  // loaded before the kept form is rewritten
+  Unconfirmed().RemoveSettled(sent);
+  SaveChangeTrack();
+}
+
+void LocalStorageManager::ReturnChanges(const ChangeTrack& unsent) {
+  GetChangeTrack().MergeOlder(unsent);
+  Unconfirmed().RemoveSettled(unsent);
+  SaveChangeTrack();
+}
+
+void LocalStorageManager::KeepJournal() {
+  ChangeTrack kept = Unconfirmed();
+  kept.MergeNewer(GetChangeTrack());
+  try {
+    if (kept.Empty()) {
+      if (engine::Preferences().HasKey(JournalKey())) DeleteKey(JournalKey());
+      return;
+    }
+    const auto json = ChangeTrackJson::ToJson(kept, ChangeTrackJson::DateForm::RoundTrip);
+    PutText(JournalKey(), json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  } catch (const std::exception& e) {
+    engine::Log::Warning("the change journal cannot be kept: {}", e.what());
+  }
 }
 
 // ---- writers ----
 
+// Each writer changes the store, then the journal and its kept form, and saves once: the value and
+// its journal entry reach the file together or not at all.
 void LocalStorageManager::SetBoolean(const std::string& key, bool value, bool saveToMemory) {
   engine::Preferences().SetInt(key, value ? 1 : 0);
+  if (saveToMemory) {
+    Journal().Booleans[key] = value;
+    KeepJournal();
+  }
   SaveStore();
-  if (saveToMemory) Journal().Booleans[key] = value;
 }
 
 void LocalStorageManager::SetInt(const std::string& key, std::int32_t value, bool saveToMemory) {
   engine::Preferences().SetInt(key, value);
+  if (saveToMemory) {
+    Journal().Integers[key] = value;
+    KeepJournal();
+  }
   SaveStore();
-  if (saveToMemory) Journal().Integers[key] = value;
 }
 
 void LocalStorageManager::SetLong(const std::string& key, std::int64_t value, bool saveToMemory) {
-  StoreText(key, std::to_string(value));
-  if (saveToMemory) Journal().Longs[key] = value;
+  PutText(key, std::to_string(value));
+  if (saveToMemory) {
+    Journal().Longs[key] = value;
+    KeepJournal();
+  }
+  SaveStore();
 }
 
 void LocalStorageManager::SetDatetime(const std::string& key, const engine::DateTime& value, bool saveToMemory) {
-  StoreText(key, std::to_string(value.Ticks()));  // the kind is not stored
-  if (saveToMemory) Journal().Dates[key] = value;
+  PutText(key, std::to_string(value.Ticks()));  // the kind is not stored
+  if (saveToMemory) {
+    Journal().Dates[key] = value;
+    KeepJournal();
+  }
+  SaveStore();
 }
 
 void LocalStorageManager::SetString(const std::string& key, const std::string& value, bool saveToMemory) {
-  StoreText(key, value);
-  if (saveToMemory) Journal().Strings[key] = value;
+  PutText(key, value);
+  if (saveToMemory) {
+    Journal().Strings[key] = value;
+    KeepJournal();
+  }
+  SaveStore();
 }
 
 void LocalStorageManager::StoreFloat(const std::string& key, float value, bool saveToMemory) {
   engine::Preferences().SetFloat(key, value);
+  if (saveToMemory) {
+    Journal().Floats[key] = value;
+    KeepJournal();
+  }
   SaveStore();
-  if (saveToMemory) Journal().Floats[key] = value;
 }
 
 void LocalStorageManager::StoreText(const std::string& key, const std::string& text) {
-  engine::Preferences().SetString(key, text);
+  PutText(key, text);
   SaveStore();
 }
 
-void LocalStorageManager::JournalScore(const std::string& key, const Score& value) { Journal().Scores[key] = value; }
+void LocalStorageManager::PutText(const std::string& key, const std::string& text) {
+  engine::Preferences().SetString(key, text);
+}
+
+void LocalStorageManager::JournalScore(const std::string& key, const Score& value) {
+  Journal().Scores[key] = value;
+  KeepJournal();
+  SaveStore();
+}
 
 void LocalStorageManager::SaveStore() { engine::Preferences().Save(); }
 

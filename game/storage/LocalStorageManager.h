@@ -6,6 +6,11 @@
 // a missing or damaged value answers the caller's default. Game code goes through LS and the typed
 // keys; cloud save calls this class directly.
 //
+// The journal outlives the run: it is kept in the store under StorageRawKeys::ChangeJournal, written
+// in the same save as the value that entered it, together with every change handed to cloud save and
+// not yet confirmed (ConfirmChanges) or given back (ReturnChanges). A run killed mid-upload finds
+// all of it in its journal at the next start.
+//
 // Main thread only; nothing is locked.
 #include <algorithm>
 #include <cctype>
@@ -70,11 +75,18 @@ class LocalStorageManager {
   template <class T>
   static T GetObject(const std::string& key, const T& defaultValue);
 
-  // The current journal, made empty first when there is none.
+  // The current journal; at the first use in a run, the one kept in the store (or an empty one).
+  // After changing it in place, SaveChangeTrack keeps the change.
   static ::ChangeTrack& GetChangeTrack();
   static void SetChangeTrack(::ChangeTrack changeTrack);
+  static void SaveChangeTrack();
   // Hands over the current journal and starts a new empty one; later writes enter only the new one.
+  // The handed-over changes stay kept in the store until confirmed or given back.
   static ::ChangeTrack FlushChanges();
+  // The cloud holds these: they are no longer kept (an entry written again since keeps its value).
+  static void ConfirmChanges(const ::ChangeTrack& sent);
+  // These did not reach the cloud: back into the journal, under any value written since.
+  static void ReturnChanges(const ::ChangeTrack& unsent);
 
   // Lists of simple values (text, numbers, booleans) kept as one string joined with '|', without
   // escaping. Never journaled. An element that does not convert throws to the caller.
@@ -100,7 +112,11 @@ class LocalStorageManager {
  private:
   static void StoreFloat(const std::string& key, float value, bool saveToMemory);
   static void StoreText(const std::string& key, const std::string& text);
+  // Changes the store without saving it (the caller saves, so value and journal go together).
+  static void PutText(const std::string& key, const std::string& text);
   static void JournalScore(const std::string& key, const Score& value);
+  // Writes the journal and the unconfirmed changes into the store (not saved).
+  static void KeepJournal();
   // The stored text, or none when the key is missing, holds another kind, or the store failed.
   static std::optional<std::string> ReadText(const std::string& key);
   static std::optional<float> ReadFloat(const std::string& key);
@@ -165,10 +181,14 @@ void LocalStorageManager::SetObject(const std::string& key, const T& value, bool
     SetObject(key, *value, saveToMemory);
   } else {
     const nlohmann::ordered_json json = value;
-    StoreText(key, json.dump());
     if constexpr (std::is_base_of_v<Score, T>) {
-      if (saveToMemory) JournalScore(key, value);
+      if (saveToMemory) {
+        PutText(key, json.dump());
+        JournalScore(key, value);  // saves the value and the journal together
+        return;
+      }
     }
+    StoreText(key, json.dump());
   }
 }
 

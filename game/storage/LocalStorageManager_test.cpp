@@ -216,3 +216,59 @@ TEST_F(LocalStorageManagerTest, DailyValueLapsesWhenTheLocalDayChanges) {
   EXPECT_EQ(LSM::GetDaily("late", std::int32_t{0}), 5);
 }
 }  // namespace
+
+namespace {
+
+// A restart: the process's memory goes, the store stays.
+void Restart() { engine::ResetProcessState(); }
+
+TEST_F(LocalStorageManagerTest, TheJournalOutlivesTheRunUntilTheCloudConfirmsIt) {
+  const engine::DateTime date(2024, 1, 2, 3, 4, 5, 600, engine::DateTimeKind::Local);
+  LSM::Set("i", std::int32_t{3}, true);
+  LSM::Set("t", date, true);
+  LSM::Set("score", SampleScore(), true);
+  LSM::Set("quiet", std::int32_t{9}, false);
+  const ChangeTrack written = LSM::GetChangeTrack();
+  Restart();
+  EXPECT_EQ(LSM::GetChangeTrack(), written);
+  EXPECT_EQ(LSM::GetChangeTrack().Dates.at("t").Kind(), engine::DateTimeKind::Local);
+
+  // Handed to an upload and cut off by the end of the run: all of it is back at the next start.
+  const ChangeTrack sent = LSM::FlushChanges();
+  LSM::Set("j", std::int32_t{1}, true);
+  Restart();
+  ChangeTrack expected = written;
+  expected.Integers["j"] = 1;
+  EXPECT_EQ(LSM::GetChangeTrack(), expected);
+
+  // Confirmed: gone for good, except a key written again since.
+  const ChangeTrack second = LSM::FlushChanges();
+  LSM::Set("i", std::int32_t{4}, true);
+  LSM::ConfirmChanges(second);
+  Restart();
+  EXPECT_EQ(LSM::GetChangeTrack().Integers, (std::map<std::string, std::int32_t>{{"i", 4}}));
+  EXPECT_EQ(LSM::GetChangeTrack().Count(), 1u);
+  LSM::ConfirmChanges(LSM::FlushChanges());
+  EXPECT_FALSE(Store().HasKey("ChangeTrack__journal")) << "nothing left to keep";
+}
+
+TEST_F(LocalStorageManagerTest, ReturnedChangesGoBackUnderWhatWasWrittenSince) {
+  LSM::Set("a", std::int32_t{1}, true);
+  LSM::Set("b", std::int32_t{1}, true);
+  const ChangeTrack unsent = LSM::FlushChanges();
+  LSM::Set("a", std::int32_t{2}, true);
+  LSM::ReturnChanges(unsent);
+  EXPECT_EQ(LSM::GetChangeTrack().Integers, (std::map<std::string, std::int32_t>{{"a", 2}, {"b", 1}}));
+  Restart();
+  EXPECT_EQ(LSM::GetChangeTrack().Integers, (std::map<std::string, std::int32_t>{{"a", 2}, {"b", 1}}));
+}
+
+TEST_F(LocalStorageManagerTest, AnUnreadableKeptJournalStartsEmpty) {
+  Store().SetString("ChangeTrack__journal", "{not json");
+  EXPECT_TRUE(LSM::GetChangeTrack().Empty());
+  LSM::Set("a", std::int32_t{1}, true);
+  Restart();
+  EXPECT_EQ(LSM::GetChangeTrack().Integers.at("a"), 1);
+}
+
+}  // namespace

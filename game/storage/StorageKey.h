@@ -8,6 +8,7 @@
 // listener added twice runs twice, and they run over a snapshot: a listener may add or remove
 // listeners (itself included) while the key notifies.
 #include <functional>
+#include <type_traits>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,12 @@ class StorageKey : public IStorageKey {
   StorageKey() = default;
 
   std::any DefaultValueAsObject() const override { return std::any(DefaultValue()); }
+  std::optional<std::int64_t> DefaultValueAsNumber() const override {
+    if constexpr (std::is_enum_v<T> || (std::is_integral_v<T> && !std::is_same_v<T, bool>))
+      return static_cast<std::int64_t>(DefaultValue());
+    else
+      return std::nullopt;
+  }
   std::string Key() const override { return KeyByLanguageLevel(AS::Language, AS::Level); }
   std::type_index Type() const override { return typeid(T); }
   bool IsLanguageSensitive() const override { return isLanguageSensitive; }

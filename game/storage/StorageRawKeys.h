@@ -27,6 +27,12 @@ inline constexpr std::string_view PlayedQuestLevelPrefix = "played_quest_level__
 inline constexpr std::string_view GivenQuestLevelPrefix = "rgiven_quest_level__";
 // Notifications (the store directly; integer).
 inline constexpr std::string_view LastNotificationId = "last_notification_id";
+// The change journal of cloud save, kept between runs (LocalStorageManager; JSON text): what was
+// journaled and not yet confirmed by the cloud, so a run that ends early loses none of it.
+inline constexpr std::string_view ChangeJournal = "ChangeTrack__journal";
+// The gold of the cloud record as this device last uploaded or restored it (cloud save; integer), so
+// gold spent here is told apart from gold another device put in the record.
+inline constexpr std::string_view CloudGoldSeen = "ChangeTrack__cloudGold";
 // Server clock (the store directly; text).
 inline constexpr std::string_view ServerTimeRemote = "server_time_remote";
 inline constexpr std::string_view ServerTimeLocal = "server_time_local";
