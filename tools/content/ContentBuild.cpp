@@ -15,6 +15,7 @@
 #include "tools/content/ContentChecker.h"
 #include "tools/content/CrosswordBuilder.h"
 #include "tools/content/GrammarBuilder.h"
+#include "tools/content/LevelCurve.h"
 #include "tools/content/Rng.h"
 #include "tools/content/SlotLevelBuilder.h"
 #include "tools/content/WordIndex.h"
@@ -36,6 +37,7 @@ void WriteFile(const fs::path& path, const std::string& text) { WriteFile(path, 
 struct LanguageReport {
   std::string line;
   std::vector<fs::path> inputs;
+  std::vector<LevelShape> curve;  // the shapes of the slot levels, level 1 first
 };
 
 class LanguageBuild {
@@ -55,7 +57,7 @@ class LanguageBuild {
     const WordIndex index(std::move(list.words), list.common);
 
     const double boardRepeat = BuildPack(index);
-    const double rootRepeat = BuildSlotLevels(index);
+    const double rootRepeat = BuildSlotLevels(index, report.curve);
     const auto [five, six] = BuildMiniLevels(index);
     // Brazilian Portuguese asks the Portuguese questions (written without the forms that differ).
     const std::string grammarName = source_.language == Language::BR ? "PT" : name_;
@@ -119,17 +121,21 @@ class LanguageBuild {
 
   // One pack per language ("LevelData/EN.pack", read as "LevelData/EN/{n}"): thousands of loose
   // files cost a file-system lookup each and far more disk than their bytes.
-  // Returns how often a root word comes back.
-  double BuildSlotLevels(const WordIndex& index) {
+  // Returns how often a root word comes back; curve gets the levels' shapes, checked against the
+  // level curve.
+  double BuildSlotLevels(const WordIndex& index, std::vector<LevelShape>& curve) {
     const SlotLevelBuilder builder(alphabet_, index);
     std::vector<engine::ResourcePack::File> files;
     std::vector<std::string> roots;
+    SlotHistory history;
     for (int n = 1; n <= options_.slotLevels; ++n) {
-      const SlotLevel level = builder.Build(n);
+      const SlotLevel level = builder.Build(n, &history);
       for (const auto& r : level.rootWords) roots.push_back(r);
+      curve.push_back(level.Shape());
       const std::string json = builder.ToJson(level);
       files.push_back({std::to_string(n) + ".json", std::vector<std::uint8_t>(json.begin(), json.end())});
     }
+    if (const std::string problem = LevelCurve::Check(curve); !problem.empty()) throw std::runtime_error(problem);
     const fs::path pack = options_.out / "LevelData" / (name_ + std::string(engine::ResourcePack::kExtension));
     engine::ResourcePack::Write(pack, files);
     // Loose levels of an earlier build would hide the pack's.
@@ -212,6 +218,7 @@ ContentBuildResult ContentBuild::Run(const ContentBuildOptions& options) {
   });
 
   ContentBuildResult result;
+  std::vector<std::pair<std::string, std::vector<LevelShape>>> curves(todo.size());
   std::mutex mutex;
   std::atomic<std::size_t> next{0};
   const unsigned jobs = std::max(1u, options.jobs ? options.jobs : std::thread::hardware_concurrency());
@@ -224,6 +231,7 @@ ContentBuildResult ContentBuild::Run(const ContentBuildOptions& options) {
         std::printf("%s\n", report.line.c_str());
         std::fflush(stdout);
         result.inputs.insert(result.inputs.end(), report.inputs.begin(), report.inputs.end());
+        curves[i] = {std::string(EnumName(source.language)), std::move(report.curve)};
       } catch (const std::exception& e) {
         std::lock_guard lock(mutex);
         std::fprintf(stderr, "content: %s FAILED: %s\n", std::string(EnumName(source.language)).c_str(), e.what());
@@ -237,6 +245,12 @@ ContentBuildResult ContentBuild::Run(const ContentBuildOptions& options) {
   std::vector<std::thread> threads;
   for (unsigned t = 0; t < std::min<std::size_t>(jobs, todo.size()); ++t) threads.emplace_back(worker);
   for (auto& t : threads) t.join();
+  // The slot levels' curve, languages in enum order.
+  std::erase_if(curves, [](const auto& c) { return c.second.empty(); });
+  std::sort(curves.begin(), curves.end(), [](const auto& a, const auto& b) {
+    return static_cast<int>(*ParseLanguage(a.first)) < static_cast<int>(*ParseLanguage(b.first));
+  });
+  if (!curves.empty()) std::printf("content: the slot levels' curve (wheel letters, mean words a level)\n%s", LevelCurve::Table(curves).c_str());
   std::sort(result.inputs.begin(), result.inputs.end());
   result.inputs.erase(std::unique(result.inputs.begin(), result.inputs.end()), result.inputs.end());
   return result;

@@ -10,6 +10,7 @@
 #include "game/content/LetterText.h"
 #include "game/content/LevelCodec.h"
 #include "tools/content/CrosswordBuilder.h"
+#include "tools/content/LevelCurve.h"
 #include "tools/content/SlotLevelBuilder.h"
 
 namespace {
@@ -86,6 +87,19 @@ TEST_F(ContentCheckerTest, BuiltLevelsPassAndRepeat) {
     EXPECT_EQ(ContentChecker::CheckSlotLevel(json, alphabet_, index_), "");
     EXPECT_EQ(slots.ToJson(slots.Build(n)), json);
   }
+}
+
+TEST_F(ContentCheckerTest, ASequenceOfSlotLevelsFollowsTheCurve) {
+  const SlotLevelBuilder slots(alphabet_, index_);
+  SlotHistory history;
+  std::vector<LevelShape> shapes;
+  for (int n = 1; n <= 80; ++n) {
+    SCOPED_TRACE(n);
+    const SlotLevel level = slots.Build(n, &history);
+    EXPECT_EQ(ContentChecker::CheckSlotLevel(slots.ToJson(level), alphabet_, index_), "");
+    shapes.push_back(level.Shape());
+  }
+  EXPECT_EQ(LevelCurve::Check(shapes), "");
 }
 
 TEST_F(ContentCheckerTest, SlotPacks) {

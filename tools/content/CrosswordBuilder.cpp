@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "game/content/LetterText.h"
+#include "tools/content/LevelCurve.h"
 #include "tools/content/Rng.h"
 
 namespace {
@@ -100,10 +101,12 @@ struct Shape {
   std::size_t maxPlaced;
 };
 
+// Along the level curve: the wheel's letters, and a board of one or two words more than a slot
+// level asks for (crossings make them shorter), varying by one from level to level.
 Shape ShapeOf(int n, Rng& rng) {
-  std::size_t root = n <= 30 ? 3 : n <= 200 ? 4 : n <= 600 ? 5 : n <= 1200 ? 6 : 7;
-  if (n > 1600 && rng.Below(10) < 3) root = 8;
-  return {root, std::min<std::size_t>(9, 3 + static_cast<std::size_t>(n) / 250)};
+  const auto root = static_cast<std::size_t>(LevelCurve::Wheel(n));
+  const auto words = static_cast<std::size_t>(LevelCurve::Words(n)) + 1 + rng.Below(2);
+  return {root, std::min<std::size_t>(9, std::max<std::size_t>(3, words))};
 }
 
 struct Attempt {
