@@ -74,7 +74,14 @@ void App::StartServices() {
     services.dataDir = engine::Application::persistentDataPath();
     if (!options_.serverDir.empty()) services.serverDir = options_.serverDir;
     services.defaultSeedDir = platform::PlatformSettings::DefaultSeedDir(engine::Resources::Root());
-    platform::Services::SetCurrent(std::make_shared<platform::Services>(std::move(services)));
+    auto started = std::make_shared<platform::Services>(std::move(services));
+    if (options_.openNotification >= 0 &&
+        !started->NotificationsSandbox().OpenThrough(options_.openNotification > 0
+                                                         ? std::optional<int>(options_.openNotification)
+                                                         : std::nullopt)) {
+      engine::Log::Warning("No scheduled reminder to open the game through");
+    }
+    platform::Services::SetCurrent(std::move(started));
   } catch (const std::exception& e) {
     engine::Log::Error("The platform services cannot start: {}", e.what());
   }

@@ -20,6 +20,9 @@ struct AppOptions {
   std::string dataDir;
   // The embedded server's folder (empty: the setting "serverDir", else the platform's default).
   std::string serverDir;
+  // Start as if the player had tapped a scheduled reminder: its id, or 0 for the one due first;
+  // negative: an ordinary start.
+  int openNotification = -1;
 };
 
 }  // namespace lorvane

@@ -5,7 +5,9 @@
 // gold left, and a restart that resumes a half-solved level 4 with its cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -52,6 +54,8 @@
 #include "game/storage/LocalStorageManager.h"
 #include "game/storage/SKe.h"
 #include "platform/Services.h"
+
+#include <nlohmann/json.hpp>
 #include "platform/testing/TestServices.h"
 
 namespace lorvane {
@@ -539,6 +543,83 @@ TEST(MainRoad, ASecondDeviceRestoresTheFirstOnesLevelAndGold) {
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
     ASSERT_EQ(game.Screen(), "GameplayView");
     EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 2);
+  }
+  platform::Services::SetCurrent(nullptr);
+  std::filesystem::remove_all(folder);
+}
+
+std::vector<nlohmann::json> EventLines(const std::filesystem::path& file, const std::string& name) {
+  std::vector<nlohmann::json> found;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    auto event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_object() && event.value("event", "") == name) found.push_back(std::move(event));
+  }
+  return found;
+}
+
+// A played level writes its level events with the play statistics to the event log, the start
+// leaves a month of reminders in the schedule file, and a start through a tapped reminder is
+// reported.
+TEST(MainRoad, ALevelsEventsCarryItsStatisticsAndTheRemindersReachAMonthAhead) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-events-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const auto phone = folder / "phone";
+  const auto device = phone / "services";  // the data folder DeviceServices gives the phone
+  int slots = 0;
+  {
+    GameRun game(folder / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
+      AS::Language = Language::EN;
+      LS::Set(SKe::Level, 7);
+      platform::Services::SetCurrent(DeviceServices(phone, phone / "server"));
+    });
+    ASSERT_EQ(game.Screen(), "MainView");
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+    ASSERT_EQ(game.Broker()->LevelInformation->LevelId, 7);
+    std::string first;
+    for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
+      const std::string word = game.WordForNextSlot();
+      ASSERT_FALSE(word.empty());
+      ASSERT_TRUE(game.Spell(word)) << word;
+      ++slots;
+      if (first.empty()) {
+        first = word;
+        ASSERT_TRUE(game.Spell(first));  // again: a repeat
+      }
+    }
+    ASSERT_TRUE(Bootstrap::IsLevelFinished);
+    game.Run("wait 40");  // the level ends, the reminders are planned block by block
+    engine::Preferences().Save();
+  }
+  platform::Services::SetCurrent(nullptr);
+
+  const auto log = device / "attribution-events.jsonl";
+  const auto starts = EventLines(log, "gameStart");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0]["values"]["level"], 7);
+  EXPECT_EQ(starts[0]["values"]["language"], "EN");
+  const auto completed = EventLines(log, "puzzleCompleted");
+  ASSERT_EQ(completed.size(), 1u);
+  const auto& values = completed[0]["values"];
+  EXPECT_EQ(values["wordforms"], std::to_string(slots) + ",0,1,0");
+  EXPECT_EQ(values["hints"], "0,0,0,0");
+  const std::string order = values["wOrder"];
+  EXPECT_EQ(std::count(order.begin(), order.end(), '|'), slots - 1) << values.dump();
+  EXPECT_EQ(EventLines(log, "unmatchedWords").size(), 1u);
+
+  const auto schedule = nlohmann::json::parse(std::ifstream(device / "notifications.json"));
+  EXPECT_GE(schedule["scheduled"].size(), 45u);  // a month of reminders, three every two days
+  EXPECT_EQ(schedule["channels"][0]["id"], "Tessaly");
+
+  // The player taps a reminder; the game starts through it.
+  {
+    GameRun game(folder / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
+      auto services = DeviceServices(phone, phone / "server");
+      EXPECT_TRUE(services->NotificationsSandbox().OpenThrough());
+      platform::Services::SetCurrent(services);
+    });
+    EXPECT_EQ(EventLines(log, "notification_open").size(), 1u);
   }
   platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);

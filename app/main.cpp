@@ -14,6 +14,9 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot-dir", options.screenshotDir, "Folder for the script's screenshots and dumps");
   cli.add_option("--screenshot", options.screenshot, "Headless: write the last frame to this PNG");
   cli.add_option("--data-dir", options.dataDir, "The player's data folder (default: the platform's)");
+  cli.add_option("--open-notification", options.openNotification,
+                 "Start through a tapped reminder: its id in notifications.json, 0 for the one due first")
+      ->check(CLI::NonNegativeNumber);
   cli.add_option("--server-dir", options.serverDir, "The embedded server's folder (default: see platform/README.md)");
   CLI11_PARSE(cli, argc, argv);
   return lorvane::App(options).Run();

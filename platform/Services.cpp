@@ -59,6 +59,7 @@ Services::Services(ServicesOptions options) {
       std::make_shared<EventLog>(settings_.dataDir / "analytics-events.jsonl", capacity));
   protected_ = std::make_shared<ProtectedStorage>(settings_.dataDir / "protected");
   ads_ = std::make_shared<SandboxAdMediation>(settings_.adSandbox);
+  notifications_ = std::make_shared<SandboxNotificationScheduler>(settings_.dataDir / "notifications.json");
 }
 
 Services::~Services() = default;

@@ -24,6 +24,7 @@
 #include "platform/events/EmbeddedAnalyticsService.h"
 #include "platform/events/EmbeddedAttributionService.h"
 #include "platform/files/EmbeddedFileStore.h"
+#include "platform/notifications/SandboxNotificationScheduler.h"
 #include "platform/signin/SandboxAppleSignIn.h"
 #include "platform/signin/SandboxGoogleSignIn.h"
 #include "platform/social/SandboxSocialService.h"
@@ -66,6 +67,8 @@ class Services {
   AnalyticsService& Analytics() { return *analytics_; }
   // The ad-mediation SDK (main thread only, see SandboxAdMediation).
   AdMediationSdk& Ads() { return *ads_; }
+  // The phone's local notifications (main thread only, see SandboxNotificationScheduler).
+  LocalNotificationService& LocalNotifications() { return *notifications_; }
   // Keys and sealing for credentials kept on the device (the data folder's "protected/").
   ProtectedStorage& Protected() { return *protected_; }
 
@@ -81,6 +84,7 @@ class Services {
   SandboxAppleSignIn& AppleSandbox() { return *apple_; }
   SandboxSocialService& SocialSandbox() { return *social_; }
   SandboxAdMediation& AdsSandbox() { return *ads_; }
+  SandboxNotificationScheduler& NotificationsSandbox() { return *notifications_; }
 
   // The delay and time-out of every remote call (tests: {0, t}).
   void SetTiming(CallTiming timing);
@@ -108,6 +112,7 @@ class Services {
   std::shared_ptr<EmbeddedAnalyticsService> analytics_;
   std::shared_ptr<ProtectedStorage> protected_;
   std::shared_ptr<SandboxAdMediation> ads_;
+  std::shared_ptr<SandboxNotificationScheduler> notifications_;
 };
 
 }  // namespace platform

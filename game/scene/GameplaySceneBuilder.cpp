@@ -17,6 +17,7 @@
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
@@ -66,6 +67,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The word list the judge asks; it loads once the game has loaded.
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
   AdsServiceBuilder::Build(services);
+  GameObject::Create("LocalNotificationManager", services)->AddComponent<LocalNotificationManager>();
   // Cloud save: drains the change journal into the player's record, restores from it on request.
   GameObject::Create("RemoteProgressService", services)->AddComponent<RemoteProgressService>();
 

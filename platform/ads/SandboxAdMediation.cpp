@@ -29,17 +29,10 @@ SandboxAdMediation::SandboxAdMediation(AdSandboxSettings settings) : settings_(s
 
 double SandboxAdMediation::Now() { return engine::CurrentTimeSource()->MonotonicSeconds(); }
 
-// The frame work is a system of the current engine; a new engine (even at the same address) gets it
-// again, because the system's token dies with the old engine's list of systems.
+// The frame work is a system of the current engine, installed again on a new one.
 void SandboxAdMediation::Install() {
-  engine::Engine* current = engine::Engine::Current();
-  if (!current || (current == installedOn_ && !installedToken_.expired())) return;
-  auto alive = std::make_shared<int>(0);
-  installedToken_ = alive;
-  installedOn_ = current;
   std::weak_ptr<SandboxAdMediation> self = weak_from_this();
-  current->AddSystem(engine::FrameStage::Tweens, [alive, current, self] {
-    if (engine::Engine::Current() != current) return;
+  frameWork_.Install(engine::FrameStage::Tweens, [self] {
     if (auto network = self.lock()) network->Pump();
   });
 }

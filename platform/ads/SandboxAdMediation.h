@@ -11,6 +11,7 @@
 //
 // Concurrency: main thread only (calls, events and the frame work). Made with std::make_shared: the
 // engine's frame work and the views hold weak handles to it, so it may die before them.
+#include "engine/scene/EngineSystemSlot.h"
 #include "engine/scene/Ref.h"
 #include "platform/ads/AdFaultPlan.h"
 #include "platform/ads/AdMediationSdk.h"
@@ -105,8 +106,7 @@ class SandboxAdMediation final : public AdMediationSdk, public std::enable_share
   std::map<AdFormat, int> loadRequests_;
   std::vector<Work> work_;
   std::uint64_t nextOrder_ = 0;
-  engine::Engine* installedOn_ = nullptr;
-  std::weak_ptr<int> installedToken_;
+  engine::EngineSystemSlot frameWork_;
 };
 
 }  // namespace platform
