@@ -504,6 +504,7 @@ TEST(MainRoad, ASecondDeviceRestoresTheFirstOnesLevelAndGold) {
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const auto server = folder / "server";
+  int brilliance = 0;
   {
     GameRun game(folder / "A" / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
       AS::Language = Language::EN;
@@ -521,6 +522,8 @@ TEST(MainRoad, ASecondDeviceRestoresTheFirstOnesLevelAndGold) {
     game.Run("wait 9");
     ASSERT_EQ(game.Screen(), "MainView");
     ASSERT_EQ(LSh::CurrentLevel(), 2);
+    brilliance = BrillianceScoreService::Current();
+    ASSERT_GT(brilliance, 0);
     SettleCloudSave(game);
     EXPECT_TRUE(LocalStorageManager::GetChangeTrack().Empty()) << "everything went up";
   }
@@ -538,6 +541,8 @@ TEST(MainRoad, ASecondDeviceRestoresTheFirstOnesLevelAndGold) {
     SettleCloudSave(game);
     EXPECT_EQ(LSh::CurrentLevel(), 2);
     EXPECT_EQ(LSh::CurrentGoldAmount(), 180);
+    EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
+    EXPECT_EQ(GameRun::SunNumber(), brilliance) << "the menu's sun shows the restored total";
     EXPECT_EQ(game.Screen(), "MainView");
     game.Screenshot("cloud-restored.png");
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PreferenceStore.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
 #include "game/content/SinglePlayerProgress.h"
 #include "game/core/AS.h"
@@ -19,12 +20,16 @@
 #include "game/economy/GoldAnimationType.h"
 #include "game/economy/Wallet.h"
 #include "game/localisation/TextLocalisation.h"
+#include "game/services/BrillianceScoreService.h"
 #include "game/services/RemoteProgressRepository.h"
+#include "game/services/Sun.h"
+#include "game/services/SunAnimationView.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/LocalStorageManager.h"
 #include "game/storage/SKe.h"
 #include "game/storage/StorageRawKeys.h"
+#include "game/ui/MenuDisplayUtility.h"
 #include "platform/Services.h"
 
 namespace {
@@ -360,11 +365,17 @@ void RemoteProgressService::RefreshAfterRestore(bool levelChanged) {
       DescriptiveError::Log(std::current_exception(), "RemoteProgressService.Restore");
     }
   };
+  step([] { MenuDisplayUtility::MainMenu(); });
   // The half-solved board belonged to the level before.
   if (levelChanged) step([] { SinglePlayerProgress::SetLevel(LSh::CurrentLevel()); });
   step([] { LSh::SetLanguage(LSh::Language()); });
   step([] {
     if (Wallet* wallet = Wallet::Exists() ? Wallet::Instance() : Wallet::FindInstance())
       wallet->EarnedGold(0, GoldAnimationType::NoAnimation);
+  });
+  // The menu's sun shows the restored brilliance total.
+  step([] {
+    if (auto* view = engine::FindObjectOfType<SunAnimationView>(); view && view->sun)
+      view->sun->SetBrilliance(BrillianceScoreService::Current());
   });
 }
