@@ -30,7 +30,15 @@
 #include "game/gameplay/Bootstrap.h"
 #include "game/economy/ShopPopupView.h"
 #include "game/economy/ShopService.h"
+#include "game/config/GemConfig.h"
+#include "game/config/Config.h"
+#include "game/economy/ButterflyGiftService.h"
+#include "game/economy/FreeGoldConfig.h"
+#include "game/economy/LuckyWheelPopupView.h"
+#include "game/economy/QuestPopupView.h"
+#include "game/economy/QuestService.h"
 #include "game/economy/Wallet.h"
+#include "game/ui/MenuActionUtility.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/gameplay/powerups/Hint.h"
 #include "game/gameplay/powerups/Shuffle.h"
@@ -252,6 +260,7 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
       EXPECT_EQ(GameRun::SunNumber(), brilliance);
     }
     EXPECT_EQ(LSh::CurrentLevel(), 4);
+    EXPECT_EQ(QuestService::PlayedToday(), 3);  // each finished level counts toward the day's quest
     EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
     EXPECT_EQ(LS::Get(SKe::GoldAmount), 50);  // a finished level pays brilliance, not gold
     // The week's and the month's totals grew with it, under the boards of the clock's day.
@@ -275,6 +284,7 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
   {
     GameRun game(store);
     EXPECT_EQ(LSh::CurrentLevel(), 4);
+    EXPECT_EQ(QuestService::PlayedToday(), 3);  // each finished level counts toward the day's quest
     EXPECT_EQ(BrillianceScoreService::Current(), brilliance);
     // The main-menu chrome brings the sun in after its quest-button swap.
     game.Run("wait 1");
@@ -414,6 +424,122 @@ TEST(MainRoad, ShortOfGoldTheHintOpensTheShopWhereTheSheetSellsGold) {
     EXPECT_EQ(LS::Get(SKe::GoldAmount), 500 - Wallet::PowerUpPrice(PowerUpType::Hint));
   }
   platform::Services::SetCurrent(nullptr);
+  std::filesystem::remove_all(folder);
+}
+
+// The free gold of the main screen: the menu's lucky-wheel button opens the wheel, a watched test
+// video spins it and its prize is stored before the wheel stops; with ten levels played today the
+// quest button pays the day's reward through the sack, and afterwards opens the quest screen with
+// the countdown to the next day's quest.
+TEST(MainRoad, TheLuckyWheelSpinsForAVideoAndTheDailyQuestsSackPays) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-gold-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    GameRun game(folder / "preferences.sqlite", [](const engine::testing::HeadlessApp& app) {
+      platform::Services::SetCurrent(AdServices(app));
+      EXPECT_TRUE(InitializeAds().Run().IsCompletedSuccessfully());
+    });
+    auto& network = platform::Services::Current()->AdsSandbox();
+    auto* navigation = UINavigation::Instance();
+    auto* menu = MenuActionUtility::Instance();
+    ASSERT_TRUE(navigation && menu);
+    auto top = [navigation] {
+      IGamePopupView* popup = navigation->CurrentPopup();
+      return popup ? popup->ViewId() : std::string();
+    };
+    auto tap = [&game](engine::Component* target, double seconds) {
+      const engine::Vector2 at = target->transform().position();
+      std::ostringstream line;
+      line << "tap " << at.x << " " << at.y << "\nwait " << seconds;
+      return game.Run(line.str());
+    };
+    const int before = Wallet::Gold();
+
+    ASSERT_EQ(tap(menu->luckyWheelButton.Get(), 1.5), 0);
+    ASSERT_EQ(top(), "LuckyWheelPopupView");
+    auto* wheel = navigation->GetPopup<LuckyWheelPopupView>();
+    ASSERT_EQ(tap(wheel->spinButton.Get(), 1), 0);
+    for (int i = 0; i < 6 && !network.ShownAd(); ++i) game.Run("wait 0.5");
+    ASSERT_NE(network.ShownAd(), nullptr);
+    EXPECT_EQ(network.LastPlacement(), "LuckyWheelRewarded");
+    ASSERT_EQ(game.Run("wait 5.2\ntap 540 480\nwait 1"), 0);  // the test ad's close button after its reward
+    ASSERT_TRUE(wheel->isSpinning);
+    const int prize = LuckyWheelPopupView::PrizeOf(*wheel->currentReward);
+    EXPECT_EQ(Wallet::Gold(), before + prize);  // stored while the wheel still turns
+    EXPECT_EQ(FreeGoldConfig::SpinCount(), 1);
+    game.Screenshot("lucky-wheel-spinning.png");
+    game.Run("wait 10");  // the spin, the flying gold and the counter's flash
+    EXPECT_FALSE(wheel->isSpinning);
+    EXPECT_EQ(Wallet::Instance()->coinAmountText->text(), std::to_string(before + prize));
+    ASSERT_EQ(tap(wheel->closeButton.Get(), 1.5), 0);
+    EXPECT_EQ(top(), "");
+    EXPECT_EQ(Wallet::Gold(), before + prize);
+
+    for (int level = 0; level < QuestService::target; ++level) QuestService::PlayedLevel();
+    QuestService::Instance()->Draw();
+    ASSERT_EQ(tap(menu->questButton2.Get(), 1), 0);
+    ASSERT_EQ(top(), "SackView");
+    const int reward = GemConfig::DailyQuestRewardAmount();
+    EXPECT_EQ(Wallet::Gold(), before + prize + reward);  // paid as the sack opens
+    game.Run("wait 1.7");
+    game.Screenshot("quest-sack.png");
+    game.Run("wait 3");
+    EXPECT_EQ(top(), "");
+    game.Run("wait 3");  // the counter's flash of the flown gold ends on the balance
+    EXPECT_EQ(Wallet::Instance()->coinAmountText->text(), std::to_string(before + prize + reward));
+
+    ASSERT_EQ(tap(menu->questButton2.Get(), 1.2), 0);  // nothing more is due today: the quest screen
+    ASSERT_EQ(top(), "QuestPopupView");
+    EXPECT_EQ(Wallet::Gold(), before + prize + reward);
+    auto* quest = navigation->GetPopup<QuestPopupView>();
+    EXPECT_TRUE(quest->timer->activeInHierarchy());
+    EXPECT_EQ(quest->timerText->text().size(), 8u);
+    game.Screenshot("quest-screen.png");
+    ASSERT_EQ(game.Run("key back\nwait 1"), 0);
+    EXPECT_EQ(top(), "");
+    EXPECT_EQ(game.Screen(), "MainView");
+  }
+  platform::Services::SetCurrent(nullptr);
+  std::filesystem::remove_all(folder);
+}
+
+// The butterfly gift, as the butterfly booster hands one over: the gift counts down on the menu, a
+// tap before the end does nothing, and a tap once it pokes pays its gold and opens the reward popup.
+TEST(MainRoad, TheButterflyGiftCountsDownAndPaysOnceCollected) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-gift-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    GameRun game(folder / "preferences.sqlite");
+    auto* gift = ButterflyGiftService::Instance();
+    auto* menu = MenuActionUtility::Instance();
+    ASSERT_TRUE(gift && menu && menu->collectButterflyGiftButton);
+    const int before = Wallet::Gold();
+    gift->StartGiftTimer();
+    game.Run("wait 4");
+    EXPECT_EQ(gift->giftTimerText->text(), "00:06");
+    game.Screenshot("butterfly-gift-countdown.png");
+    const engine::Vector2 at = menu->collectButterflyGiftButton->transform().position();
+    std::ostringstream tap;
+    tap << "tap " << at.x << " " << at.y << "\nwait 1";
+    ASSERT_EQ(game.Run(tap.str()), 0);
+    EXPECT_EQ(Wallet::Gold(), before);  // too early
+    game.Run("wait 7");
+    ASSERT_TRUE(gift->giftEarned);
+    ASSERT_EQ(game.Run(tap.str()), 0);
+    EXPECT_EQ(Wallet::Gold(), before + Config::ButterflyRewardAmount());
+    auto* popup = UINavigation::Instance()->CurrentPopup();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->ViewId(), "ButterflyGiftView");
+    game.Run("wait 2.2");
+    game.Screenshot("butterfly-gift-reward.png");
+    game.Run("wait 4");
+    EXPECT_FALSE(UINavigation::Instance()->IsAnyPopupOpen());
+    EXPECT_EQ(Wallet::Gold(), before + Config::ButterflyRewardAmount());
+    game.Run("wait 3");  // the counter's flash of the flown gold ends on the balance
+    EXPECT_EQ(Wallet::Instance()->coinAmountText->text(), std::to_string(before + Config::ButterflyRewardAmount()));
+  }
   std::filesystem::remove_all(folder);
 }
 

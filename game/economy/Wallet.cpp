@@ -61,7 +61,15 @@ void Wallet::Start() {
 }
 
 void Wallet::EarnedGold(std::int32_t goldAmount, GoldAnimationType goldAnimation) {
+  StoreEarnedGold(goldAmount);
+  ShowEarnedGold(goldAmount, goldAnimation);
+}
+
+void Wallet::StoreEarnedGold(std::int32_t goldAmount) {
   StoreGold(ClampedSum(Gold(), std::max<std::int32_t>(goldAmount, 0)));
+}
+
+void Wallet::ShowEarnedGold(std::int32_t goldAmount, GoldAnimationType goldAnimation) {
   switch (goldAnimation) {
     case GoldAnimationType::NoAnimation:
       UpdateGoldText();

@@ -43,6 +43,11 @@ class Wallet : public BrindleSingleton<Wallet> {
   // refreshes the counter, LevelComplete flashes "+{0}", FlyingGems launches the gems from
   // ScreenGem (nothing is shown without one).
   void EarnedGold(std::int32_t goldAmount, GoldAnimationType goldAnimation);
+  // The two halves of EarnedGold, for rewards whose effect plays later than the decision that pays
+  // them: StoreEarnedGold adds the amount to the stored gold and shows nothing (the counter keeps its
+  // number until an effect or a refresh), ShowEarnedGold plays the effect of gold already stored.
+  static void StoreEarnedGold(std::int32_t goldAmount);
+  void ShowEarnedGold(std::int32_t goldAmount, GoldAnimationType goldAnimation);
   // Pays the amount when the balance covers it; otherwise opens the shop with NoGoldContext and
   // answers false, changing nothing.
   bool SpendGold(std::int32_t goldAmount);

@@ -27,6 +27,7 @@
 #include "game/scene/economy/NoAdsDiscountPopupBuilder.h"
 #include "game/scene/economy/ShopPopupBuilder.h"
 #include "game/notification/LocalNotificationManager.h"
+#include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
@@ -117,6 +118,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   Wallet* wallet = WalletBuilder::Build(*services, *built.canvas);
   wallet->coinAmountText = chrome.coinAmountText;
   wallet->CoinIconTransform = chrome.coinIcon;
+  EconomyPopupsBuilder::Build(*services, &roots.popupsContainer->gameObject(), chrome.actions);
   ToastBuilder::Build(*built.canvas);
   built.navigation = roots.navigation;
   built.roots = roots;

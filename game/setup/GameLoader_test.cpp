@@ -96,6 +96,10 @@ class GameLoaderTest : public StartupFixture {
     IGameView* screen = UINavigation::Instance()->CurrentScreen();
     return screen ? screen->ViewId() : "";
   }
+  static std::string TopPopup() {
+    IGamePopupView* popup = UINavigation::Instance()->CurrentPopup();
+    return popup ? popup->ViewId() : "";
+  }
 
   static void LaterStart() {
     LS::Milestone(Milestone::FirstLanguageSelected);
@@ -123,9 +127,10 @@ TEST_F(GameLoaderTest, LaterStartRunsTheTasksByWeightAndDrivesTheBar) {
   EXPECT_EQ(Current(), "");
   app.AdvanceTime(0.1);
   EXPECT_EQ(Current(), "MainView");
-  EXPECT_FALSE(app.log().Contains("Lucky wheel offered"));
+  EXPECT_EQ(TopPopup(), "");
   app.AdvanceTime(0.5);
-  EXPECT_TRUE(app.log().Contains("Lucky wheel offered"));
+  // A fresh player has all six spins: the lucky wheel itself opens, out of the menu's button.
+  EXPECT_EQ(TopPopup(), "LuckyWheelPopupView");
   EXPECT_EQ(LuckyWheelPopupView::Button.Get(), loader->luckyWheelButton.Get());
 }
 
@@ -232,7 +237,8 @@ void ExpectNoLuckyWheel(GameLoaderTest& test, bool popupOpen) {
   if (popupOpen) UINavigation::Instance()->OpenPopup<LanguagePopupView>();
   else UINavigation::Instance()->ToScreen<GameplayView>();
   test.app.AdvanceTime(0.6);
-  EXPECT_FALSE(test.app.log().Contains("Lucky wheel offered"));
+  EXPECT_EQ(GameLoaderTest::TopPopup(), popupOpen ? "LanguagePopupView" : "");
+  EXPECT_FALSE(test.app.log().Contains("To screen LuckyWheelPopupView"));
   EXPECT_EQ(LuckyWheelPopupView::Button.Get(), nullptr);
 }
 

@@ -1,11 +1,25 @@
 #include "game/ui/MenuActionUtility.h"
 
+#include <cstdint>
 #include <exception>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/scene/Scene.h"
 #include "game/config/AB.h"
 #include "game/config/Expeditions.h"
+#include "game/config/GemConfig.h"
+#include "game/core/DescriptiveError.h"
+#include "game/economy/ButterflyGiftService.h"
+#include "game/economy/FreeGoldConfig.h"
+#include "game/economy/HundoRewardedPopupView.h"
+#include "game/economy/LuckyWheelPopupView.h"
+#include "game/economy/QuestPopupView.h"
+#include "game/economy/QuestService.h"
+#include "game/economy/SackView.h"
+#include "game/economy/Wallet.h"
+#include "game/services/SunAnimationView.h"
 #include "game/core/AudioService.h"
 #include "game/core/UINavigation.h"
 #include "game/services/RegisterPopupView.h"
@@ -16,6 +30,8 @@
 #include "game/storage/LSh.h"
 #include "game/gameplay/GameplayView.h"
 #include "game/ui/InGameProgressService.h"
+#include "game/ui/MenuDisplayUtility.h"
+#include "game/ui/SplashView.h"
 
 bool MenuActionUtility::MenuLocked = false;
 bool MenuActionUtility::MiniGameAvailable = false;
@@ -29,6 +45,12 @@ const bool kResetHooked = engine::OnProcessReset([] {
 
 void Click() {
   if (auto* audio = AudioService::FindInstance()) audio->PlaySound(AudioId::NewClick);
+}
+
+// The quest screen keeps the header clear: the sun goes at once and the logo within 0.2 s.
+void HideSunAndLogo() {
+  if (auto* sun = engine::FindObjectOfType<SunAnimationView>()) sun->HideImmediate();
+  MenuDisplayUtility::HideLogo(0.2f);
 }
 
 void StartMode(GameMode mode) {
@@ -107,8 +129,8 @@ void MenuActionUtility::SignInPopup() {
   Click();
 }
 
-// The progress popup, the settings, the challenge hub, the butterfly gift, the quest and the word
-// report come with their own screens; until then their buttons do nothing.
+// The progress popup, the settings, the challenge hub and the word report come with their own
+// screens; until then their buttons do nothing. The quest's plain button does nothing by design.
 void MenuActionUtility::ProgressPopup() {}
 void MenuActionUtility::SettingsPopup() {}
 void MenuActionUtility::ChallengeGame() {
@@ -123,9 +145,7 @@ void MenuActionUtility::ChallengeGame() {
 }
 // The challenge hub comes with the expeditions; until then its button starts today's daily challenge.
 void MenuActionUtility::ChallengeMenu() { ChallengeGame(); }
-void MenuActionUtility::CollectButterflyGift() {}
 void MenuActionUtility::Quest() {}
-void MenuActionUtility::Quest2() {}
 void MenuActionUtility::Report() {}
 void MenuActionUtility::Shop() {
   if (MenuLocked) return;
@@ -153,8 +173,57 @@ void MenuActionUtility::Admin(const std::string& name) {
 
 void MenuActionUtility::LuckyWheelPopup() {
   if (MenuLocked) return;
-  engine::Log::Info("Lucky wheel offered");
   Click();
+  UINavigation* navigation = UINavigation::FindInstance();
+  if (!navigation) return;
+  try {
+    if (FreeGoldConfig::HasSpin()) {
+      if (MenuActionUtility* self = FindInstance()) LuckyWheelPopupView::Button = self->luckyWheelButton;
+      navigation->CloseAllPopups();
+      navigation->OpenPopup<LuckyWheelPopupView>();
+    } else {
+      navigation->OpenPopup<HundoRewardedPopupView>();
+    }
+  } catch (const std::out_of_range&) {
+    engine::Log::Info("No free-gold popup in the scene to open");
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "MenuActionUtility.LuckyWheelPopup");
+  }
+}
+
+void MenuActionUtility::CollectButterflyGift() {
+  if (MenuLocked) return;
+  if (ButterflyGiftService* gift = ButterflyGiftService::FindInstance()) gift->GiveRewards();
+  Click();
+}
+
+void MenuActionUtility::Quest2() {
+  if (MenuLocked) return;
+  UINavigation* navigation = UINavigation::FindInstance();
+  if (!navigation) return;
+  try {
+    if (QuestService::GiveRewards()) {
+      // The day's reward is paid as it is given; the sack only shows it.
+      const std::int32_t amount = GemConfig::DailyQuestRewardAmount();
+      Wallet::StoreEarnedGold(amount);
+      SackView::RewardAmount = amount;
+      SackView::IsMain = false;
+      navigation->OpenPopup<SackView>();
+      return;
+    }
+    navigation->CloseAllPopups();
+    navigation->OpenPopup<QuestPopupView>();
+  } catch (const std::out_of_range&) {
+    engine::Log::Info("No quest popup in the scene to open");
+    return;
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "MenuActionUtility.Quest2");
+    return;
+  }
+  HideSunAndLogo();
+  SplashView::SwitchToMain();
+  if (MenuActionUtility* self = FindInstance())
+    self->DoAfterWait(0.2f, [] { HideSunAndLogo(); });
 }
 
 void MenuActionUtility::Play() {

@@ -39,10 +39,11 @@ class MenuActionUtility : public BrindleSingleton<MenuActionUtility> {
   // The admin target `name` was pressed.
   static void Admin(const std::string& name);
   static void CollectButterflyGift();
-  // The lucky wheel when a spin is left, else the rewarded-gold popup; both come with the economy's
-  // popups, so for now the offer is only announced. Plays "NewClick".
+  // With a spin left, the lucky wheel out of the menu's lucky-wheel button (every popup closes
+  // first); else the rewarded-gold popup over whatever is open. Plays "NewClick".
   static void LuckyWheelPopup();
   static void Quest();
+  // The day's quest reward when it is due (paid at once, shown by the sack), else the quest screen.
   static void Quest2();
   static void Report();
   static void Shop();

@@ -8,6 +8,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
+#include "game/core/CountdownText.h"
 #include "engine/tween/Tweens.h"
 #include "game/config/AB.h"
 #include "game/config/Character.h"
@@ -257,11 +258,7 @@ void MenuDisplayUtility::StopTweens() {
 MenuDisplayUtility::DisplayMode MenuDisplayUtility::CurrentMode() { return currentMode; }
 
 std::string MenuDisplayUtility::FormatCountdown(engine::TimeSpan left) {
-  if (left.Ticks() < 0) return "00:00:00";
-  const long long hours = static_cast<long long>(left.Days()) * 24 + left.Hours();
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%02lld:%02d:%02d", hours, left.Minutes(), left.Seconds());
-  return buffer;
+  return CountdownText::HoursMinutesSeconds(left);
 }
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
