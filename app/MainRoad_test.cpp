@@ -371,6 +371,7 @@ TEST(MainRoad, ShortOfGoldTheHintOpensTheShopWhereTheSheetSellsGold) {
     GameRun game(folder / "preferences.sqlite", [](const engine::testing::HeadlessApp& app) {
       AS::Language = Language::EN;
       LS::Set(SKe::Level, 6);
+      LS::Set(SKe::ProgressAnimationPlayedFor, 6);  // the new location's sequence was seen before
       LS::Set(SKe::GoldAmount, 0);
       LS::Set(SKe::HintAmount, 0);
       platform::Services::SetCurrent(AdServices(app));
@@ -804,6 +805,7 @@ TEST(MainRoad, RegisteringWithGoogleKeepsThePlayerAndSignsInAgainAtTheNextStart)
     GameRun game(store, [&](const engine::testing::HeadlessApp&) {
       LS::Milestone(Milestone::FirstLanguageSelected);
       LS::Set(SKe::Level.KeyByLanguage(Language::EN), 6);
+      LS::Set(SKe::ProgressAnimationPlayedFor, 6);  // the new location's sequence was seen before
       platform::Services::SetCurrent(SheetDeviceServices(folder));
     }, StartTheGame);
     auto services = platform::Services::Current();
@@ -811,6 +813,12 @@ TEST(MainRoad, RegisteringWithGoogleKeepsThePlayerAndSignsInAgainAtTheNextStart)
     ASSERT_EQ(game.Screen(), "MainView");
     ASSERT_TRUE(AS::IsBackendReady);
     ASSERT_TRUE(services->Auth().CurrentUser()->isAnonymous);
+    // The start-up opens the lucky wheel by itself; back closes it.
+    if (IGamePopupView* top = engine::FindObjectOfType<UINavigation>()->CurrentPopup();
+        top && top->ViewId() == "LuckyWheelPopupView") {
+      ASSERT_EQ(game.Run("key back\nwait 1"), 0);
+    }
+    ASSERT_EQ(engine::FindObjectOfType<UINavigation>()->CurrentPopup(), nullptr);
     auto* chrome = MenuDisplayUtility::FindInstance();
     ASSERT_TRUE(chrome && chrome->signInButton);
     ASSERT_EQ(game.Run(TapOn(chrome->signInButton.Get(), 1)), 0);
