@@ -664,12 +664,16 @@ TEST(MainRoad, ADailyChallengeWonOnTheWheelThenOneLostToTheOpponent) {
 
     const auto puzzle = broker->LevelInformation->Puzzle;
     bool shot = false;
-    for (const std::string& word : puzzle->AllWords()) {
-      if (Bootstrap::IsLevelFinished) break;
-      if (puzzle->IsSolved(word)) continue;  // the opponent was first
-      ASSERT_TRUE(game.Spell(word)) << word;
-      if (!shot) game.Screenshot("challenge-playing.png");
-      shot = true;
+    // A straight drag across a crowded wheel can graze a letter on its way, as a finger would: the
+    // player tries the words still open again, a few rounds at most.
+    for (int round = 0; round < 3 && !Bootstrap::IsLevelFinished; ++round) {
+      for (const std::string& word : puzzle->AllWords()) {
+        if (Bootstrap::IsLevelFinished) break;
+        if (puzzle->IsSolved(word)) continue;  // the opponent was first
+        ASSERT_TRUE(game.Spell(word)) << word;
+        if (!shot) game.Screenshot("challenge-playing.png");
+        shot = true;
+      }
     }
     ASSERT_TRUE(Bootstrap::IsLevelFinished);
     EXPECT_GT(scorer->MyScore, scorer->OtherScore);
