@@ -34,12 +34,12 @@ engine::Text* Header(GameObject* card, TextNames title) {
   return Localised(SceneParts::Fill("Title", header), title, 64, Color::white);
 }
 
-engine::Button* CloseButton(GameObject* card) {
+engine::Button* CloseButton(GameObject* card, float top) {
   GameObject* o = GameObject::Create("CloseButton", card);
   auto& rt = o->transform();
   rt.SetAnchors(Vector2{1, 1}, Vector2{1, 1});
   rt.SetPivot(Vector2{0.5f, 0.5f});
-  rt.SetAnchoredPosition(Vector2{-70, -70});
+  rt.SetAnchoredPosition(Vector2{-70, -top});
   rt.SetSizeDelta(Vector2{110, 110});
   auto* face = SceneParts::Rounded(o, Color::FromRgb(0xFF7A8A), 55, true);
   face->SetKind(engine::Shape::Kind::Circle);

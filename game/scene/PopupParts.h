@@ -20,8 +20,8 @@ engine::GameObject* Card(engine::GameObject* parent, const std::string& name, en
 engine::Text* Header(engine::GameObject* card, TextNames title);
 // A localised label filling the object.
 engine::Text* Localised(engine::GameObject* object, TextNames id, float size, engine::Color color, bool bold = true);
-// The round "X" in the card's upper right corner.
-engine::Button* CloseButton(engine::GameObject* card);
+// The round "X" in the card's upper right corner, its centre `top` below the card's top edge.
+engine::Button* CloseButton(engine::GameObject* card, float top = 70);
 // A pill button `top` below the card's top edge, green unless other colours are given; its caption
 // label is handed back.
 engine::Button* GreenButton(engine::GameObject* card, const std::string& name, float top, engine::Vector2 size,

@@ -3,6 +3,7 @@
 #include "engine/ui/Shape.h"
 #include "game/localisation/LocalisedText.h"
 #include "game/localisation/TextLocalisation.h"
+#include "game/scene/PopupParts.h"
 #include "game/scene/SceneParts.h"
 
 using engine::Color;
@@ -50,19 +51,6 @@ Card Build(const char* name, GameObject& popupsRoot, Vector2 size, TextNames tit
   return built;
 }
 
-engine::Button* CloseButton(GameObject& card) {
-  GameObject* o = GameObject::Create("CloseButton", &card);
-  auto& rt = o->transform();
-  rt.SetAnchors(Vector2{1, 1}, Vector2{1, 1});
-  rt.SetPivot(Vector2{0.5f, 0.5f});
-  rt.SetAnchoredPosition(Vector2{-70, -95});
-  rt.SetSizeDelta(Vector2{110, 110});
-  auto* face = SceneParts::Rounded(o, Color::FromRgb(0xFF7A8A), 55, true);
-  face->SetKind(engine::Shape::Kind::Circle);
-  auto* button = o->AddComponent<engine::Button>();
-  button->SetTargetGraphic(face);
-  SceneParts::Label(SceneParts::Fill("Label", o), "X", 56, Color::white, engine::TextAnchor::MiddleCenter, true);
-  return button;
-}
+engine::Button* CloseButton(GameObject& card) { return PopupParts::CloseButton(&card, 95); }
 
 }  // namespace AccountPopupParts
