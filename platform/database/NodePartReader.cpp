@@ -91,7 +91,119 @@ class PartBuilder {
   json result_;
 };
 
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Scans a document already checked whole: only the structure is followed, no value is built.
+class Scanner {
+ public:
+  explicit Scanner(std::string_view text) : text_(text) {}
+
+  std::size_t at() const { return at_; }
+  bool Done() const { return at_ >= text_.size(); }
+  char Peek() const { return text_[at_]; }
+  void SkipSpace() {
+    while (!Done() && IsSpace(Peek())) ++at_;
+  }
+  void Expect(char c) {
+    SkipSpace();
+    if (Done() || Peek() != c) throw std::runtime_error("unexpected structure in a checked document");
+    ++at_;
+  }
+  // A string literal, decoded (escapes are rare in keys, so plain ones are copied as they stand).
+  std::string String() {
+    Expect('"');
+    const std::size_t start = at_;
+    bool escaped = false;
+    while (!Done() && Peek() != '"') {
+      if (Peek() == '\\') {
+        escaped = true;
+        ++at_;
+      }
+      ++at_;
+    }
+    const std::size_t end = at_;
+    Expect('"');
+    if (!escaped) return std::string(text_.substr(start, end - start));
+    return json::parse(text_.substr(start - 1, end - start + 2)).get<std::string>();
+  }
+  // Steps over one value (strings, and brackets inside them, included).
+  void SkipValue() {
+    SkipSpace();
+    if (Done()) return;
+    if (Peek() == '"') {
+      String();
+      return;
+    }
+    if (Peek() != '{' && Peek() != '[') {
+      while (!Done() && !IsSpace(Peek()) && Peek() != ',' && Peek() != '}' && Peek() != ']') ++at_;
+      return;
+    }
+    int depth = 0;
+    do {
+      const char c = Peek();
+      if (c == '"') {
+        String();
+        continue;
+      }
+      if (c == '{' || c == '[') ++depth;
+      else if (c == '}' || c == ']') --depth;
+      ++at_;
+    } while (depth > 0 && !Done());
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// SAX events that build nothing and only count nesting: the whole-document check.
+struct Checker {
+  int open = 0;
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(json::number_integer_t) { return true; }
+  bool number_unsigned(json::number_unsigned_t) { return true; }
+  bool number_float(json::number_float_t, const json::string_t&) { return true; }
+  bool string(json::string_t&) { return true; }
+  bool binary(json::binary_t&) { return true; }
+  bool key(json::string_t&) { return true; }
+  bool start_object(std::size_t) { return Open(); }
+  bool start_array(std::size_t) { return Open(); }
+  bool end_object() { return --open, true; }
+  bool end_array() { return --open, true; }
+  bool parse_error(std::size_t, const std::string&, const json::exception& e) { throw std::runtime_error(e.what()); }
+  bool Open() {
+    if (open >= engine::SafeJson::kMaxDepth) throw engine::JsonTooDeep();
+    ++open;
+    return true;
+  }
+};
+
 }  // namespace
+
+std::map<std::string, NodePartReader::Span> NodePartReader::Index(std::string_view text) {
+  Checker checker;
+  json::sax_parse(text.begin(), text.end(), &checker);
+  std::map<std::string, Span> spans;
+  Scanner scan(text);
+  scan.SkipSpace();
+  if (scan.Done() || scan.Peek() != '{') return spans;
+  scan.Expect('{');
+  scan.SkipSpace();
+  if (scan.Peek() == '}') return spans;
+  while (true) {
+    std::string key = scan.String();
+    scan.Expect(':');
+    scan.SkipSpace();
+    const std::size_t start = scan.at();
+    scan.SkipValue();
+    spans[std::move(key)] = Span{start, scan.at() - start};
+    scan.SkipSpace();
+    if (scan.Peek() != ',') break;
+    scan.Expect(',');
+  }
+  return spans;
+}
 
 json NodePartReader::Read(std::string_view text, const DbPath& path) {
   PartBuilder builder(path);

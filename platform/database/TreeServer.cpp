@@ -5,8 +5,9 @@
 #include "platform/core/Crypto.h"
 #include "platform/database/DatabaseError.h"
 #include "platform/database/DatabaseRules.h"
-#include "platform/database/NodePartReader.h"
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace platform {
@@ -44,6 +45,16 @@ void CopySeedFiles(const fs::path& from, const fs::path& to) {
     fs::copy_file(it->path(), temp);
     fs::rename(temp, target);
   }
+}
+
+// The bytes of one span of a file; fewer (and so damaged JSON) when the file is shorter.
+std::string ReadRange(const fs::path& file, const NodePartReader::Span& span) {
+  std::string bytes(span.length, '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(span.offset));
+  in.read(bytes.data(), static_cast<std::streamsize>(span.length));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
 }
 
 // Stored JSON read back: syntax errors and documents deeper than the cap are damaged data.
@@ -172,14 +183,20 @@ const json* TreeServer::Lookup(const DbPath& path) {
     return node && !node->is_null() ? node : nullptr;
   }
   json part;
-  if (auto text = files::ReadFile(FileOf(key))) {
-    try {
-      part = NodePartReader::Read(*text, DbPath(path.begin() + 1, path.end()));
-    } catch (const std::exception& e) {
-      engine::Log::Error("database node \"{}\" is damaged and reads as empty: {}", key, e.what());
-      held.whole = true;  // and empty: store_ holds nothing of it
-      return nullptr;
+  try {
+    if (!held.indexed) {
+      held.spans = NodePartReader::Index(files::ReadFile(FileOf(key)).value_or(""));
+      held.indexed = true;
     }
+    if (path.size() == 1) {
+      part = NodePartReader::Read(files::ReadFile(FileOf(key)).value_or(""), {});
+    } else if (auto span = held.spans.find(path[1]); span != held.spans.end()) {
+      part = NodePartReader::Read(ReadRange(FileOf(key), span->second), DbPath(path.begin() + 2, path.end()));
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error("database node \"{}\" is damaged and reads as empty: {}", key, e.what());
+    held.whole = true;  // and empty: store_ holds nothing of it
+    return nullptr;
   }
   const json& kept = held.parts[path] = std::move(part);
   return kept.is_null() ? nullptr : &kept;

@@ -20,6 +20,7 @@
 // Concurrency: every member may be called from any thread; a mutex and the folder's lock file
 // serialise the calls, and each write is on disk before the call returns.
 #include "platform/database/DbPath.h"
+#include "platform/database/NodePartReader.h"
 #include "platform/database/QueryShape.h"
 #include "platform/database/TreeStore.h"
 #include "platform/core/FileUtil.h"
@@ -68,6 +69,8 @@ class TreeServer {
     files::FileStamp stamp;
     bool whole = false;
     std::map<DbPath, json> parts;  // by full path; null for a path with nothing there
+    bool indexed = false;          // the file was checked whole and its children's spans found
+    std::map<std::string, NodePartReader::Span> spans;
   };
 
   std::filesystem::path FileOf(const std::string& topLevelKey) const;
