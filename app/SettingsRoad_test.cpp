@@ -4,6 +4,7 @@
 // leads to the feedback popup, where the typed text is sent to analytics as plain data.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,7 +21,10 @@
 #include "game/ui/AskRatingView.h"
 #include "game/ui/FeedbackView.h"
 #include "game/ui/MenuActionUtility.h"
+#include "game/ui/RequireInternetConnectionView.h"
 #include "game/ui/SettingsPopupView.h"
+#include "game/ui/TermsAndConditionView.h"
+#include "game/ui/TutorialCompleteView.h"
 #include "platform/Services.h"
 
 #include <nlohmann/json.hpp>
@@ -46,6 +50,14 @@ std::string TapOn(const engine::Component* control) {
   return line.str();
 }
 
+// A screenshot of the screen as it stands; kept in LORVANE_SHOTS_DIR too when that is set.
+void Shot(GameRun& game, const std::string& name) {
+  const std::filesystem::path shot = game.Screenshot(name);
+  EXPECT_TRUE(std::filesystem::exists(shot)) << name;
+  if (const char* keep = std::getenv("LORVANE_SHOTS_DIR"))
+    std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+}
+
 std::string TopPopup() {
   auto* navigation = engine::FindObjectOfType<UINavigation>();
   IGamePopupView* top = navigation ? navigation->CurrentPopup() : nullptr;
@@ -56,7 +68,6 @@ TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
   const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-settings-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  const std::filesystem::path shots = "/work/shots/settings";
   {
     GameRun game(folder / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
       AS::Language = Language::EN;
@@ -68,8 +79,7 @@ TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
     ASSERT_EQ(game.Run(TapOn(MenuActionUtility::Instance()->settingsButton.Get())), 0);
     ASSERT_EQ(TopPopup(), "SettingsPopupView");
     SettingsPopupView* popup = SettingsPopupView::Instance();
-    if (std::filesystem::exists(shots)) std::filesystem::copy_file(game.Screenshot("settings.png"), shots / "settings.png",
-                                                                   std::filesystem::copy_options::overwrite_existing);
+    Shot(game, "settings.png");
     AudioService* audio = AudioService::Instance();
     audio->PlayMusic(AudioId::Special1);
     ASSERT_TRUE(audio->MusicSource()->isPlaying());
@@ -84,9 +94,7 @@ TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
     ASSERT_EQ(game.Run(TapOn(popup->notificationToggle.Get())), 0);
     EXPECT_FALSE(LS::Get(SKe::IsNotificationsEnabled));
     EXPECT_TRUE(platform::Services::Current()->NotificationsSandbox().ScheduledNotifications().empty());
-    if (std::filesystem::exists(shots)) std::filesystem::copy_file(game.Screenshot("settings-off.png"),
-                                                                   shots / "settings-off.png",
-                                                                   std::filesystem::copy_options::overwrite_existing);
+    Shot(game, "settings-off.png");
     ASSERT_EQ(game.Run("key back\nwait 1"), 0);
     EXPECT_EQ(TopPopup(), "");
   }
@@ -113,7 +121,6 @@ TEST(SettingsRoad, NotReallyLeadsToFeedbackWhoseTextIsSentAsData) {
   const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-feedback-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
-  const std::filesystem::path shots = "/work/shots/settings";
   {
     GameRun game(folder / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
       AS::Language = Language::EN;
@@ -123,16 +130,14 @@ TEST(SettingsRoad, NotReallyLeadsToFeedbackWhoseTextIsSentAsData) {
     ASSERT_TRUE(AskRatingView::Open());
     game.Run("wait 1");
     EXPECT_EQ(LS::Get(SKe::AskForStoreRatingPopupShownAtLevel), 12);
-    if (std::filesystem::exists(shots)) std::filesystem::copy_file(game.Screenshot("rating.png"), shots / "rating.png",
-                                                                   std::filesystem::copy_options::overwrite_existing);
+    Shot(game, "rating.png");
     ASSERT_EQ(game.Run(TapOn(AskRatingView::Instance()->noButton.Get())), 0);
     ASSERT_EQ(TopPopup(), "FeedbackView");
     FeedbackView* feedback = FeedbackView::Instance();
     const std::string typed = "Too hard <b>really</b> & \"more hints\"";
     ASSERT_EQ(game.Run(TapOn(feedback->feedbackTextField.Get()) + "\ntype " + typed + "\nwait 0.5"), 0);
     EXPECT_EQ(feedback->feedbackTextField->text(), typed);
-    if (std::filesystem::exists(shots)) std::filesystem::copy_file(game.Screenshot("feedback.png"), shots / "feedback.png",
-                                                                   std::filesystem::copy_options::overwrite_existing);
+    Shot(game, "feedback.png");
     ASSERT_EQ(game.Run(TapOn(feedback->sendButton.Get())), 0);
     EXPECT_EQ(TopPopup(), "");
     EXPECT_EQ(LS::EventCount(GameEvent::RespondedToAskForRating), 1);
@@ -143,9 +148,42 @@ TEST(SettingsRoad, NotReallyLeadsToFeedbackWhoseTextIsSentAsData) {
   std::string line, feedbackText;
   while (std::getline(log, line)) {
     const auto event = nlohmann::json::parse(line);
-    if (event.value("event", "") == "feedback") feedbackText = event.value("feedbackText", "");
+    if (event.value("event", "") == "feedback") feedbackText = event["values"].value("feedbackText", "");
   }
   EXPECT_EQ(feedbackText, "Too hard <b>really</b> & \"more hints\"");
+  std::filesystem::remove_all(folder);
+}
+
+TEST(SettingsRoad, TheInformationViewsShowOverTheMenu) {
+  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-info-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    GameRun game(folder / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
+      AS::Language = Language::EN;
+      platform::Services::SetCurrent(Phone(folder));
+    });
+    UINavigation* navigation = engine::FindObjectOfType<UINavigation>();
+    navigation->OpenPopup<TermsAndConditionView>();
+    game.Run("wait 2");
+    EXPECT_TRUE(TermsAndConditionView::Instance()->acceptButton->gameObject().activeInHierarchy());
+    Shot(game, "terms.png");
+    ASSERT_EQ(game.Run(TapOn(TermsAndConditionView::Instance()->acceptButton.Get())), 0);
+    EXPECT_TRUE(LS::HasMilestoneReached(Milestone::TermsAndConditionsAccepted));
+    navigation->OpenPopup<TutorialCompleteView>();
+    game.Run("wait 1");
+    EXPECT_EQ(TopPopup(), "TutorialCompleteView");
+    Shot(game, "tutorial-complete.png");
+    ASSERT_EQ(game.Run("key back\nwait 1"), 0);
+    navigation->ToScreen<RequireInternetConnectionView>();
+    game.Run("wait 1");
+    EXPECT_EQ(game.Screen(), "RequireInternetConnectionView");
+    Shot(game, "no-internet.png");
+    RequireInternetConnectionView::Instance()->CloseForOnline();
+    game.Run("wait 2");
+    EXPECT_EQ(game.Screen(), "MainView");
+  }
+  platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);
 }
 

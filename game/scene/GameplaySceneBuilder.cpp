@@ -111,7 +111,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
   NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
   AdsControlBuilder::Build(roots.popupsContainer->gameObject());
-  MenuPopupsBuilder::Build(roots.popupsContainer->gameObject(), roots.screensContainer->gameObject());
+  MenuPopupsBuilder::Build(roots.popupsContainer->gameObject(), roots.popupsContainer2->gameObject());
   // The brilliance sun sits in the chrome's header, but above the first popup layer: a finished
   // level's popup collects the points into it.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {570, 1800});

@@ -7,6 +7,7 @@ void TutorialCompleteView::OnEnable() {
   PopupView::OnEnable();
   LocalisationChanged();
   TextLocalisation::AddListener(this);
+  Appear();
 }
 
 void TutorialCompleteView::OnDisable() {
@@ -26,4 +27,9 @@ void TutorialCompleteView::LocalisationChanged() {
     if (texts[i]) texts[i]->SetText(parts[i]);
 }
 
-void TutorialCompleteView::OnClosePopup() { ClosePopup(); }
+void TutorialCompleteView::OnClosePopup() {
+  engine::Ref<TutorialCompleteView> self(this);
+  Disappear([self] {
+    if (TutorialCompleteView* view = self.Get()) view->ClosePopup();
+  });
+}

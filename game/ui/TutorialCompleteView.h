@@ -1,5 +1,6 @@
 #pragma once
 // The tutorial-complete popup: the three lines of one text, filled again when the language changes.
+// It grows in when opened and shrinks out before it closes.
 // Nothing in the game opens it today. Main thread only.
 #include <string_view>
 

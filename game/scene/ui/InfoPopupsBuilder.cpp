@@ -76,7 +76,6 @@ TutorialCompleteView* InfoPopupsBuilder::BuildTutorialComplete(GameObject& popup
     if (TutorialCompleteView* view = self.Get()) view->OnClosePopup();
   };
   ok->onClick().Add(close);
-  AccountPopupParts::CloseButton(*content)->onClick().Add(close);
   return popup;
 }
 
@@ -86,7 +85,7 @@ RequireInternetConnectionView* InfoPopupsBuilder::BuildInternetScreen(GameObject
   root->AddComponent<GameScreen>();
   auto* shade = SceneParts::Gradient(root, Color::FromRgb(0x1B1640), Color::FromRgb(0x4A3C9C), 0, true);
   shade->SetRaycastTarget(true);  // nothing under the screen takes a tap
-  GameObject* content = SceneParts::Centre("Content", root, Vector2{0, 60}, Vector2{900, 1100});
+  GameObject* content = SceneParts::Centre("Content", root, Vector2{0, -60}, Vector2{900, 1100});
   content->transform().SetLocalScale(Vector2{0.5f, 0.5f});
   GameObject* icon = Badge(content, "NoInternetIcon", 60, 320, Color::FromRgb(0xE0475B), Color::FromRgb(0xFF8A7A), "!");
   GameObject* title = SceneParts::Top("Title", content, 470, Vector2{860, 120});

@@ -1,7 +1,7 @@
 #pragma once
 // Builds the three information views that wait for a caller: the terms popup with its link handler
 // and the tutorial-complete popup under the popups root, and the full screen that asks for an
-// internet connection under the screens root.
+// internet connection under the root given (above the menu chrome).
 #include "engine/scene/GameObject.h"
 
 class RequireInternetConnectionView;

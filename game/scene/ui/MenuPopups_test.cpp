@@ -223,7 +223,7 @@ TEST_F(MenuPopups, FeedbackSendsTheTypedTextAsPlainDataOnce) {
   const auto events = Attribution();
   ASSERT_EQ(events.size(), 1u);
   EXPECT_EQ(events[0].name, "feedback");
-  EXPECT_EQ(events[0].fields.value("feedbackText", std::string()), typed) << events[0].fields.dump();
+  EXPECT_EQ(events[0].fields["values"].value("feedbackText", std::string()), typed);
 
   // The shade closes it without sending.
   Open<FeedbackView>();

@@ -75,7 +75,7 @@ engine::Button* Link(GameObject* content, const char* name, float top, float x, 
 
 SettingsPopupView* SettingsPopupBuilder::Build(GameObject& popupsRoot) {
   const AccountPopupParts::Card card =
-      AccountPopupParts::Build("SettingsPopupView", popupsRoot, Vector2{900, 1360}, TextNames::SettingsText);
+      AccountPopupParts::Build("SettingsPopupView", popupsRoot, Vector2{900, 1250}, TextNames::SettingsText);
   GameObject* content = card.content;
 
   engine::Toggle* sound = Switch(Row(content, "SoundRow", 0, TextNames::SoundText), "SoundToggle");
