@@ -32,6 +32,7 @@
 #include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
+#include "game/scene/gameplay/TutorialsBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/RemoteProgressService.h"
@@ -109,6 +110,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   SplashSequenceBuilder::Build(*built.canvas, *background, roots.screensContainer->gameObject(),
                               roots.popupsContainer->gameObject().GetSiblingIndex());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  TutorialsBuilder::Build(*services, roots.popupsContainer->gameObject(), *built.gameplayView);
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
   ProgressPopupBuilder::Build(roots.popupsContainer->gameObject());
   ProgressPopupBuilder::BuildLocationPopup(roots.popupsContainer->gameObject());
