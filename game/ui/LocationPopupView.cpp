@@ -1,6 +1,5 @@
 #include "game/ui/LocationPopupView.h"
 
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -11,9 +10,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/content/AppBackground.h"
 #include "game/content/BackgroundImages.h"
+#include "game/content/WorldTourData.h"
 #include "game/core/DescriptiveError.h"
-#include "game/localisation/TextLocalisation.h"
-#include "game/localisation/TextNames.h"
 #include "game/ui/MenuDisplayUtility.h"
 
 void LocationPopupView::OnEnable() {
@@ -96,9 +94,9 @@ void LocationPopupView::Close() {
 std::string LocationPopupView::GetCountry(const Location& location) {
   if (location.CountryName.empty())
     throw std::runtime_error(std::to_string(location.LocationId) + " country name empty");
-  std::string key = location.CountryName;
-  key.erase(std::remove_if(key.begin(), key.end(), [](char c) { return c == ' ' || c == '-'; }), key.end());
   if (location.Name.empty()) return "";
-  if (const std::optional<TextNames> id = ParseTextNames(key)) return TextLocalisation::Text(*id);
+  // A tour country's name text is the one its internal name spells; a place outside the tour
+  // shows the internal name.
+  if (location.Country) return WorldTourData::GetCountryName(location.Country);
   return location.CountryName;
 }

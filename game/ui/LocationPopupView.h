@@ -43,8 +43,8 @@ class LocationPopupView : public PopupView<LocationPopupView> {
   void Initialize(std::shared_ptr<Location> place);
   // Fades out, then closes the top popup.
   void Close();
-  // The localised name of the location's country; empty for a location without a name. Throws
-  // std::runtime_error when the location has no country name.
+  // The localised name of the location's country (its internal name outside the tour); empty for
+  // a location without a name. Throws std::runtime_error when the location has no country name.
   static std::string GetCountry(const Location& location);
 
  protected:

@@ -55,14 +55,14 @@ TEST(LocationThumbLock, OnlyLocationsPastTheCurrentOneStayLocked) {
 
 TEST(LocationPopupCountry, TheCountryNameComesFromItsTextOrStandsAsItIs) {
   EnglishTexts texts;
-  Location named;
-  named.LocationId = 61;
-  named.Name = "View of a mountain";
-  named.CountryName = "New Zealand";
+  WorldTourData::Configure();
+  const Location& named = *WorldTourData::Locations()[20];  // New Zealand's first
+  EXPECT_EQ(LocationPopupView::GetCountry(named), WorldTourData::GetCountryName(named.Country));
   EXPECT_FALSE(LocationPopupView::GetCountry(named).empty());
-  Location unknown = named;
-  unknown.CountryName = "Atlantis-Deep";
-  EXPECT_EQ(LocationPopupView::GetCountry(unknown), "Atlantis-Deep");
+  Location outside = named;
+  outside.Country = nullptr;
+  outside.CountryName = "Atlantis-Deep";
+  EXPECT_EQ(LocationPopupView::GetCountry(outside), "Atlantis-Deep");
   Location nameless = named;
   nameless.Name.clear();
   EXPECT_EQ(LocationPopupView::GetCountry(nameless), "");
