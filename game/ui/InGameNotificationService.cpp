@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/ProcessState.h"
@@ -24,6 +25,8 @@ const bool kResetHooked = engine::OnProcessReset([] { InGameNotificationService:
 int ReadCharacter() {
   try {
     return InGameNotificationService::Character();
+  } catch (const std::out_of_range&) {
+    return 2;  // a scene without the A/B tests shows no carousel
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "InGameNotificationService.Character");
     return 2;
