@@ -30,6 +30,7 @@
 #include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
+#include "game/scene/modes/ChallengePopupsBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/RemoteProgressService.h"
 #include "game/services/SunAnimationView.h"
@@ -104,6 +105,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   SplashSequenceBuilder::Build(*built.canvas, *background, roots.screensContainer->gameObject(),
                               roots.popupsContainer->gameObject().GetSiblingIndex());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  ChallengePopupsBuilder::Build(roots.popupsContainer->gameObject());
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
   ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
   NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
