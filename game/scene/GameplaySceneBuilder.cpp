@@ -29,6 +29,7 @@
 #include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
+#include "game/scene/gameplay/TutorialsBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/modes/ChallengePopupsBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
@@ -106,6 +107,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
                               roots.popupsContainer->gameObject().GetSiblingIndex());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   ChallengePopupsBuilder::Build(roots.popupsContainer->gameObject());
+  TutorialsBuilder::Build(*services, roots.popupsContainer->gameObject(), *built.gameplayView);
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
   ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
   NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
