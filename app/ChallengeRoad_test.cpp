@@ -183,13 +183,18 @@ TEST(ChallengeRoad, ALostGameGoesThroughTheIntermissionWhoseVideoOpensTheNextTry
   EXPECT_TRUE(ChallengeInterPopupView::IsGameEnd);
   auto* inter = ChallengeInterPopupView::Instance();
   EXPECT_EQ(inter->winText->text(), TextLocalisation::Text(TextNames::multitext39, true));
-  game.Run("wait 4");  // the interstitial is refused this early in the game; the buttons follow
+  game.Run("wait 4");
+  auto& network = platform::Services::Current()->AdsSandbox();
+  ASSERT_NE(network.ShownAd(), nullptr);  // the interstitial between games
+  EXPECT_EQ(network.LastPlacement(), "ChallengeIntersititial");
+  network.CloseShownAd();
+  game.Run("wait 1");
   EXPECT_TRUE(inter->watchAdsButton->gameObject().activeSelf());
   run.Shot("intermission-lost.png");
   const std::string id = LSh::ActiveChallenge->ChallengeId;
   game.Press(inter->watchAdsButton.Get());
   game.Run("wait 5.5");
-  platform::Services::Current()->AdsSandbox().CloseShownAd();
+  network.CloseShownAd();
   game.Run("wait 2");
   EXPECT_EQ(DailyChallengesData::CurrentChallenge()->TargetInterCount, 0);
   EXPECT_EQ(game.Screen(), "GameplayView");

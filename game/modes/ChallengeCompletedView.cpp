@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/config/AB.h"
 #include "game/config/Expeditions.h"
 #include "game/config/GemConfig.h"
@@ -25,29 +26,8 @@
 #include "game/ui/SplashView.h"
 
 namespace {
-std::string TextOr(TextNames name) {
-  try {
-    return TextLocalisation::Text(name);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-bool ExpeditionsOn() {
-  try {
-    return AB::IsOn<Expeditions>();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-void Sound(AudioId id) {
-  if (AudioService* audio = AudioService::FindInstance()) audio->PlaySound(id);
-}
-void TextAlpha(const engine::Ref<engine::Text>& text, float alpha) {
-  if (engine::Text* t = text.Get()) t->SetColor(t->color().WithAlpha(alpha));
-}
-void FadeText(const engine::Ref<engine::Text>& text, float seconds) {
-  if (engine::Text* t = text.Get()) engine::Tweens::Fade(*t, 1.f, seconds);
-}
+using namespace ChallengeViewParts;
+
 void AddPowerUps(const std::map<PowerUpType, int>& powerups) {
   Wallet* wallet = Wallet::FindInstance();
   for (const auto& [type, count] : powerups) {
@@ -97,23 +77,14 @@ void ChallengeCompletedView::OnEnable() {
   if (engine::GameObject* mark = icon.Get()) mark->SetActive(false);
   DecideReward();
   finished = false;
-  engine::Ref<ChallengeCompletedView> self(this);
-  const auto listen = [&](const engine::Ref<engine::Button>& button, void (ChallengeCompletedView::*handler)()) {
-    if (engine::Button* b = button.Get())
-      listeners.emplace_back(button, b->onClick().Add([self, handler] {
-        if (ChallengeCompletedView* view = self.Get()) (view->*handler)();
-      }));
-  };
-  listen(mainMenuButton, &ChallengeCompletedView::OnMainMenuButton);
-  listen(challengesButton, &ChallengeCompletedView::Challenges);
+  ChallengeViewParts::Listen(listeners, this, mainMenuButton, &ChallengeCompletedView::OnMainMenuButton);
+  ChallengeViewParts::Listen(listeners, this, challengesButton, &ChallengeCompletedView::Challenges);
   Appear();
   DrawChallenge();
 }
 
 void ChallengeCompletedView::OnDisable() {
-  for (auto& [button, handle] : listeners)
-    if (engine::Button* b = button.Get()) b->onClick().Remove(handle);
-  listeners.clear();
+  ChallengeViewParts::Unlisten(listeners);
   PopupView::OnDisable();
 }
 
@@ -144,18 +115,15 @@ void ChallengeCompletedView::DrawChallenge() {
 
 void ChallengeCompletedView::Animate() {
   gameObject().SetActive(true);
-  try {
-    if (MultiplayerBoxView* header = engine::FindObjectOfType<MultiplayerBoxView>()) header->gameObject().SetActive(false);
-  } catch (...) {
-  }
+  HideVersusHeader();
   StartRoutine(FinishRoutine());
 }
 
 void ChallengeCompletedView::ShutDown() {
   gameObject().SetActive(false);
   TextAlpha(titleText, 0.f);
-  if (AlphaController* alpha = mainMenuButtonAlpha.Get()) alpha->ToAlpha(0.f, 0.f);
-  if (AlphaController* alpha = challengesButtonAlpha.Get()) alpha->ToAlpha(0.f, 0.f);
+  if (engine::CanvasGroup* alpha = mainMenuButtonAlpha.Get()) alpha->SetAlpha(0.f);
+  if (engine::CanvasGroup* alpha = challengesButtonAlpha.Get()) alpha->SetAlpha(0.f);
   if (engine::CanvasGroup* group = progressAlpha.Get()) group->SetAlpha(0.f);
   if (engine::GameObject* mark = icon.Get()) {
     mark->transform().SetLocalScale({0.f, 0.f});
@@ -198,8 +166,8 @@ engine::Routine ChallengeCompletedView::FinishRoutine() {
     AnimateGift(currentMilestone);
     co_await engine::WaitForSeconds(2.5f);
   }
-  if (AlphaController* alpha = mainMenuButtonAlpha.Get()) alpha->ToAlpha(1.f, 1.f);
-  if (AlphaController* alpha = challengesButtonAlpha.Get()) alpha->ToAlpha(1.f, 1.f);
+  if (engine::CanvasGroup* alpha = mainMenuButtonAlpha.Get()) engine::Tweens::Fade(*alpha, 1.f, 1.f);
+  if (engine::CanvasGroup* alpha = challengesButtonAlpha.Get()) engine::Tweens::Fade(*alpha, 1.f, 1.f);
   // The buttons take taps once they can be seen.
   finished = true;
 }

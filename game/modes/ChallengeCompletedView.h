@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "game/core/AlphaController.h"
 #include "game/core/PopupView.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/core/ProgressAnimator.h"
 #include "game/gameplay/ui/ICompleteView.h"
 #include "game/modes/Gift.h"
@@ -31,7 +31,7 @@ class ChallengeCompletedView : public PopupView<ChallengeCompletedView>, public 
   // Scene data.
   engine::Ref<engine::GameObject> icon;
   engine::Ref<engine::Button> mainMenuButton, challengesButton;
-  engine::Ref<AlphaController> mainMenuButtonAlpha, challengesButtonAlpha;
+  engine::Ref<engine::CanvasGroup> mainMenuButtonAlpha, challengesButtonAlpha;
   engine::Ref<engine::Text> titleText, progressText, monthText;
   engine::Ref<engine::CanvasGroup> progressAlpha;
   engine::Ref<ProgressAnimator> progressAnimator;
@@ -76,7 +76,7 @@ class ChallengeCompletedView : public PopupView<ChallengeCompletedView>, public 
   engine::Routine FinishRoutine();
   void LeaveToMain();
 
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::EventHandle>> listeners;
+  ChallengeViewParts::Listeners listeners;
   // The decided gold or gems are stored but the counter has not shown them yet.
   bool rewardUnshown = false;
   int plainGold = 0;

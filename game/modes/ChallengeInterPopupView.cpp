@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/ads/AdsService.h"
 #include "game/config/AB.h"
 #include "game/config/Expeditions.h"
@@ -30,45 +31,18 @@
 bool ChallengeInterPopupView::IsGameEnd = false;
 
 namespace {
+using namespace ChallengeViewParts;
+
 const bool kResetHooked = engine::OnProcessReset([] { ChallengeInterPopupView::IsGameEnd = false; });
 
-std::string TextOr(TextNames name, bool capitalize = false) {
-  try {
-    return TextLocalisation::Text(name, capitalize);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-bool ExpeditionsOn() {
-  try {
-    return AB::IsOn<Expeditions>();
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-void Sound(AudioId id) {
-  if (AudioService* audio = AudioService::FindInstance()) audio->PlaySound(id);
-}
 void Alpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
   if (engine::CanvasGroup* g = group.Get()) g->SetAlpha(alpha);
 }
 void FadeIn(const engine::Ref<engine::CanvasGroup>& group, float seconds) {
   if (engine::CanvasGroup* g = group.Get()) engine::Tweens::Fade(*g, 1.f, seconds);
 }
-void TextAlpha(const engine::Ref<engine::Text>& text, float alpha) {
-  if (engine::Text* t = text.Get()) t->SetColor(t->color().WithAlpha(alpha));
-}
-void FadeText(const engine::Ref<engine::Text>& text, float seconds) {
-  if (engine::Text* t = text.Get()) engine::Tweens::Fade(*t, 1.f, seconds);
-}
 void Show(const engine::Ref<engine::Button>& button, bool on) {
   if (engine::Button* b = button.Get()) b->gameObject().SetActive(on);
-}
-void HideVersusHeader() {
-  try {
-    if (MultiplayerBoxView* header = engine::FindObjectOfType<MultiplayerBoxView>()) header->gameObject().SetActive(false);
-  } catch (...) {
-  }
 }
 // The record's own save: an expedition under its key, a daily challenge in the day's list.
 void Save(const std::shared_ptr<Challenge>& record) {
@@ -91,27 +65,18 @@ void ChallengeInterPopupView::OnEnable() {
   MenuDisplayUtility::ChallengeInterPopup();
   SplashView::Shade();
   Draw();
-  engine::Ref<ChallengeInterPopupView> self(this);
-  const auto listen = [&](const engine::Ref<engine::Button>& button, void (ChallengeInterPopupView::*handler)()) {
-    if (engine::Button* b = button.Get())
-      listeners.emplace_back(button, b->onClick().Add([self, handler] {
-        if (ChallengeInterPopupView* view = self.Get()) (view->*handler)();
-      }));
-  };
-  listen(nextButton, &ChallengeInterPopupView::NextGame);
-  listen(watchAdsButton, &ChallengeInterPopupView::WatchAdsBeforeGame);
-  listen(mainMenuButton, &ChallengeInterPopupView::Menu);
-  listen(expeditionsButton1, &ChallengeInterPopupView::Challenges);
-  listen(expeditionsButton2, &ChallengeInterPopupView::Challenges);
+  ChallengeViewParts::Listen(listeners, this, nextButton, &ChallengeInterPopupView::NextGame);
+  ChallengeViewParts::Listen(listeners, this, watchAdsButton, &ChallengeInterPopupView::WatchAdsBeforeGame);
+  ChallengeViewParts::Listen(listeners, this, mainMenuButton, &ChallengeInterPopupView::Menu);
+  ChallengeViewParts::Listen(listeners, this, expeditionsButton1, &ChallengeInterPopupView::Challenges);
+  ChallengeViewParts::Listen(listeners, this, expeditionsButton2, &ChallengeInterPopupView::Challenges);
   if (challenge && challenge->TargetInterCount > 0) AdsService::LoadRewardedAd();
   Sound(AudioId::NewFantasyClick2);
 }
 
 void ChallengeInterPopupView::OnDisable() {
   SplashView::Unshade();
-  for (auto& [button, handle] : listeners)
-    if (engine::Button* b = button.Get()) b->onClick().Remove(handle);
-  listeners.clear();
+  ChallengeViewParts::Unlisten(listeners);
   StopAllRoutines();
   PopupView::OnDisable();
 }

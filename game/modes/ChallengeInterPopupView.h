@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/ads/AdViewResult.h"
 #include "game/core/PopupView.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/storage/Challenge.h"
 
 class ChallengeInterPopupView : public PopupView<ChallengeInterPopupView> {
@@ -78,5 +79,5 @@ class ChallengeInterPopupView : public PopupView<ChallengeInterPopupView> {
   engine::Routine ButtonsRoutine();
   engine::Routine NextGameAfterAd();
 
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::EventHandle>> listeners;
+  ChallengeViewParts::Listeners listeners;
 };

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/ads/AdsService.h"
 #include "game/core/AudioService.h"
 #include "game/gameplay/Bootstrap.h"
@@ -16,9 +17,8 @@
 #include "game/ui/SplashView.h"
 
 namespace {
-void Sound(AudioId id) {
-  if (AudioService* audio = AudioService::FindInstance()) audio->PlaySound(id);
-}
+using namespace ChallengeViewParts;
+
 void SetAlpha(const engine::Ref<engine::CanvasGroup>& group, float alpha) {
   if (engine::CanvasGroup* g = group.Get()) g->SetAlpha(alpha);
 }

@@ -118,12 +118,12 @@ TEST_F(ChallengePopups, ATicketIsChargedOnceByTheTapThatStartsTheExpedition) {
     int goldOverFee;
     bool holdsTicket;
     bool starts;
-    int goldLeft;  // over 0, or the fee short
+    bool charged;
   };
   const Case cases[] = {
-      {"exactly the fee", 0, false, true, 0},
-      {"one coin short", -1, false, false, -1},
-      {"a ticket held", -100, true, true, -100},
+      {"exactly the fee", 0, false, true, true},
+      {"one coin short", -1, false, false, false},
+      {"a ticket held, no gold", -1000, true, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,18 +134,20 @@ TEST_F(ChallengePopups, ATicketIsChargedOnceByTheTapThatStartsTheExpedition) {
       held.UserHasTicket = true;
       LS::Set(SKe::CurrentExpedition, std::optional<Challenge>(held));
     }
-    LS::Set(SKe::GoldAmount, std::max(0, fee + c.goldOverFee));
+    const int gold = std::max(0, fee + c.goldOverFee);
+    LS::Set(SKe::GoldAmount, gold);
     ExpeditionCarousel* carousel = OpenHub();
     Expedition* card = Card(*carousel, ChallengesData::kFirstLocationId);
     ASSERT_TRUE(card);
-    Tap(card->playButton.Get());
+    const std::string id = card->challenge.ChallengeId;
+    Tap(card->playButton.Get());  // the hub closes with its cards
     app.Step(2);
-    EXPECT_EQ(Wallet::Gold(), std::max(0, fee + c.goldLeft));
+    EXPECT_EQ(Wallet::Gold(), c.charged ? gold - fee : gold);
     EXPECT_EQ(Screen(), c.starts ? "GameplayView" : "MainView");
     EXPECT_EQ(LS::Get(SKe::CurrentExpedition).has_value() && LS::Get(SKe::CurrentExpedition)->UserHasTicket, c.starts);
     EXPECT_EQ(LSh::ActiveChallenge != nullptr, c.starts);
     if (c.starts) {
-      EXPECT_EQ(LS::Get(SKe::CurrentExpeditionId), card->challenge.ChallengeId);
+      EXPECT_EQ(LS::Get(SKe::CurrentExpeditionId), id);
       EXPECT_TRUE(Bootstrap::IsChallenge());
     } else {
       EXPECT_EQ(TopPopup(), "ShopPopupView");  // the wallet offers gold

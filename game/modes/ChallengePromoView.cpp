@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/ProcessState.h"
 #include "engine/tween/Tweens.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/core/AudioService.h"
 #include "game/economy/Wallet.h"
 #include "game/gameplay/Bootstrap.h"
@@ -40,17 +41,10 @@ void StartChallenge(const Challenge& challenge) {
 void ChallengePromoView::OnEnable() {
   PopupView::OnEnable();
   closing = false;
-  engine::Ref<ChallengePromoView> self(this);
-  const auto listen = [&](const engine::Ref<engine::Button>& button, void (ChallengePromoView::*handler)()) {
-    if (engine::Button* b = button.Get())
-      listeners.emplace_back(button, b->onClick().Add([self, handler] {
-        if (ChallengePromoView* view = self.Get()) (view->*handler)();
-      }));
-  };
-  listen(backgroundButton, &ChallengePromoView::Close);
-  listen(dailyButton, &ChallengePromoView::DailyGo);
-  listen(expeditionBuyButton, &ChallengePromoView::ExpeditionGo);
-  listen(expeditionGoButton, &ChallengePromoView::ExpeditionGo);
+  ChallengeViewParts::Listen(listeners, this, backgroundButton, &ChallengePromoView::Close);
+  ChallengeViewParts::Listen(listeners, this, dailyButton, &ChallengePromoView::DailyGo);
+  ChallengeViewParts::Listen(listeners, this, expeditionBuyButton, &ChallengePromoView::ExpeditionGo);
+  ChallengeViewParts::Listen(listeners, this, expeditionGoButton, &ChallengePromoView::ExpeditionGo);
   if (engine::RectTransform* box = content.Get()) {
     box->SetLocalScale({0.f, 0.f});
     engine::Tweens::Scale(*box, 1.f, kDrawSeconds);
@@ -66,9 +60,7 @@ void ChallengePromoView::OnEnable() {
 }
 
 void ChallengePromoView::OnDisable() {
-  for (auto& [button, handle] : listeners)
-    if (engine::Button* b = button.Get()) b->onClick().Remove(handle);
-  listeners.clear();
+  ChallengeViewParts::Unlisten(listeners);
   Bootstrap::UnlockGameplay();
   PopupView::OnDisable();
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/content/Location.h"
 #include "game/core/PopupView.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/modes/Expedition.h"
 #include "game/storage/Challenge.h"
 
@@ -61,6 +62,6 @@ class ChallengePromoView : public PopupView<ChallengePromoView> {
 
  private:
   void ReportStarted();
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::EventHandle>> listeners;
+  ChallengeViewParts::Listeners listeners;
   bool closing = false;
 };

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/core/Clock.h"
 #include "game/config/AB.h"
 #include "game/config/Expeditions.h"
 #include "game/gameplay/Bootstrap.h"

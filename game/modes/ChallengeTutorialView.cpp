@@ -4,6 +4,7 @@
 
 #include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/config/AB.h"
 #include "game/config/Expeditions.h"
 #include "game/gameplay/GameplayNavigation.h"
@@ -14,38 +15,28 @@
 #include "game/ui/SplashView.h"
 
 bool ChallengeTutorialView::ShouldShow(bool isExpedition) {
-  bool expeditions = false;
-  try {
-    expeditions = AB::IsOn<Expeditions>();
-  } catch (const std::exception&) {
-  }
-  return !LS::HasMilestoneReached(Milestone::ChallengeWinned) && !isExpedition && !expeditions;
+  return !LS::HasMilestoneReached(Milestone::ChallengeWinned) && !isExpedition && !ChallengeViewParts::ExpeditionsOn();
 }
 
 void ChallengeTutorialView::OnEnable() {
   PopupView::OnEnable();
   closing = false;
-  engine::Ref<ChallengeTutorialView> self(this);
-  for (const auto* button : {&bgButton, &gotItButton})
-    if (engine::Button* b = button->Get())
-      listeners.emplace_back(*button, b->onClick().Add([self] {
-        if (ChallengeTutorialView* view = self.Get()) view->Close();
-      }));
+  ChallengeViewParts::Listen(listeners, this, bgButton, &ChallengeTutorialView::Close);
+  ChallengeViewParts::Listen(listeners, this, gotItButton, &ChallengeTutorialView::Close);
   if (engine::GameObject* backdrop = shade.Get()) backdrop->SetActive(true);
   Appear();
   StartRoutine(Progress());
 }
 
 void ChallengeTutorialView::OnDisable() {
-  for (auto& [button, handle] : listeners)
-    if (engine::Button* b = button.Get()) b->onClick().Remove(handle);
-  listeners.clear();
+  ChallengeViewParts::Unlisten(listeners);
   if (engine::GameObject* backdrop = shade.Get()) backdrop->SetActive(false);
   StopAllRoutines();
   PopupView::OnDisable();
 }
 
 engine::Routine ChallengeTutorialView::Progress() {
+  co_await engine::NextFrame();  // the bar's animator is enabled after the popup
   if (ProgressAnimator* bar = progressAnimator.Get()) bar->Play(1, 1, 2.f);
   co_await engine::WaitForSeconds(2.f);
   if (engine::RectTransform* board = bxes.Get()) engine::Tweens::PunchPosition(*board, {2.f, 2.f}, 2.f, 10, 1.f);

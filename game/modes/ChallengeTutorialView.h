@@ -11,6 +11,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "game/core/PopupView.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/core/ProgressAnimator.h"
 
 class ChallengeTutorialView : public PopupView<ChallengeTutorialView> {
@@ -45,6 +46,6 @@ class ChallengeTutorialView : public PopupView<ChallengeTutorialView> {
  private:
   engine::Routine Progress();
 
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::EventHandle>> listeners;
+  ChallengeViewParts::Listeners listeners;
   bool closing = false;
 };

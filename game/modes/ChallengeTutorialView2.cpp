@@ -1,28 +1,20 @@
 #include "game/modes/ChallengeTutorialView2.h"
 
+#include "game/modes/ChallengeViewParts.h"
 #include "game/modes/ChallengeNavigation.h"
 #include "game/modes/ChallengePopupView.h"
 
 void ChallengeTutorialView2::OnEnable() {
   PopupView::OnEnable();
   closing = false;
-  engine::Ref<ChallengeTutorialView2> self(this);
-  const auto listen = [&](const engine::Ref<engine::Button>& button, void (ChallengeTutorialView2::*handler)()) {
-    if (engine::Button* b = button.Get())
-      listeners.emplace_back(button, b->onClick().Add([self, handler] {
-        if (ChallengeTutorialView2* view = self.Get()) (view->*handler)();
-      }));
-  };
-  listen(gotItButton, &ChallengeTutorialView2::Challenge);
-  listen(bgButton, &ChallengeTutorialView2::Close);
+  ChallengeViewParts::Listen(listeners, this, gotItButton, &ChallengeTutorialView2::Challenge);
+  ChallengeViewParts::Listen(listeners, this, bgButton, &ChallengeTutorialView2::Close);
   if (engine::GameObject* backdrop = shade.Get()) backdrop->SetActive(true);
   Appear();
 }
 
 void ChallengeTutorialView2::OnDisable() {
-  for (auto& [button, handle] : listeners)
-    if (engine::Button* b = button.Get()) b->onClick().Remove(handle);
-  listeners.clear();
+  ChallengeViewParts::Unlisten(listeners);
   if (engine::GameObject* backdrop = shade.Get()) backdrop->SetActive(false);
   StopAllRoutines();
   PopupView::OnDisable();

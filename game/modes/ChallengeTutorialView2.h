@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "game/core/PopupView.h"
+#include "game/modes/ChallengeViewParts.h"
 
 class ChallengeTutorialView2 : public PopupView<ChallengeTutorialView2> {
  public:
@@ -38,6 +39,6 @@ class ChallengeTutorialView2 : public PopupView<ChallengeTutorialView2> {
  private:
   void CloseThen(bool openHub);
 
-  std::vector<std::pair<engine::Ref<engine::Button>, engine::EventHandle>> listeners;
+  ChallengeViewParts::Listeners listeners;
   bool closing = false;
 };

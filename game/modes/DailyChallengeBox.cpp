@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/scene/Waits.h"
+#include "game/modes/ChallengeViewParts.h"
 #include "game/config/GemConfig.h"
 #include "game/core/AudioService.h"
 #include "game/core/CountdownText.h"
@@ -23,13 +24,8 @@
 #include "game/storage/SKe.h"
 
 namespace {
-std::string TextOr(TextNames name) {
-  try {
-    return TextLocalisation::Text(name);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
+using namespace ChallengeViewParts;
+
 void Show(const engine::Ref<engine::GameObject>& object, bool on) {
   if (engine::GameObject* o = object.Get()) o->SetActive(on);
 }
@@ -77,11 +73,14 @@ void DailyChallengeBox::Draw() {
   if (engine::Text* name = challengeName.Get()) name->SetText(CultureReference::GetTextInfo().ToUpper(challenge->Name()));
   StopRoutine(blink);
   blink = StartRoutine(BlinkWins(wins));
-  if (challenge->IsWon) {
-    const int count = MonthlyChallengeCount::Current();
-    if (ProgressAnimator* bar = progressAnimator.Get()) bar->Play(count, kMonthlyGoal, 1.25f);
-    if (engine::Text* text = progressText.Get()) text->SetText(fmt::format("{0}/{1}", count, kMonthlyGoal));
-  }
+  if (challenge->IsWon) StartRoutine(ShowMonth());
+}
+
+engine::Routine DailyChallengeBox::ShowMonth() {
+  co_await engine::NextFrame();  // the bar's animator is enabled after the card
+  const int count = MonthlyChallengeCount::Current();
+  if (ProgressAnimator* bar = progressAnimator.Get()) bar->Play(count, kMonthlyGoal, 1.25f);
+  if (engine::Text* text = progressText.Get()) text->SetText(fmt::format("{0}/{1}", count, kMonthlyGoal));
 }
 
 engine::Routine DailyChallengeBox::BlinkWins(std::string text) {

@@ -48,6 +48,7 @@ class DailyChallengeBox : public BrindleSingleton<DailyChallengeBox> {
  private:
   engine::Routine Countdown();
   engine::Routine BlinkWins(std::string text);
+  engine::Routine ShowMonth();
 
   engine::EventHandle playHandle{};
   engine::RoutineHandle countdown, blink;

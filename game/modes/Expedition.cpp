@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "game/modes/ChallengeViewParts.h"
 #include "game/content/BackgroundImages.h"
 #include "game/core/AudioService.h"
 #include "game/economy/Wallet.h"
@@ -21,14 +22,7 @@
 #include "game/tracking/Tracking.h"
 
 namespace {
-
-std::string TextOr(TextNames name, bool capitalize) {
-  try {
-    return TextLocalisation::Text(name, capitalize);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
+using namespace ChallengeViewParts;
 
 std::string Without(std::string text, std::string_view drop) {
   text.erase(std::remove_if(text.begin(), text.end(), [&](char c) { return drop.find(c) != std::string_view::npos; }),

@@ -4,7 +4,6 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Shape.h"
-#include "game/core/AlphaController.h"
 #include "game/modes/ChallengeCompletedView.h"
 #include "game/modes/Gift.h"
 #include "game/scene/SceneParts.h"
@@ -19,7 +18,7 @@ using namespace ChallengeParts;
 namespace {
 
 constexpr Vector2 kCardSize{900, 1180};
-constexpr Vector2 kGiftSize{170, 150};
+constexpr Vector2 kGiftSize{140, 124};
 constexpr float kButtonsY = -430;
 
 // One power-up of the gift: its icon and count.
@@ -75,11 +74,12 @@ Gift* BuildGift(GameObject* panel, int index, Color lid, Color box) {
 }
 
 engine::Button* Choice(GameObject* card, const std::string& name, float x, Color bottom, Color top, TextNames id,
-                       engine::Ref<AlphaController>& alpha) {
+                       engine::Ref<engine::CanvasGroup>& alpha) {
   engine::Text* label = nullptr;
   engine::Button* button = Pill(card, name, {x, kButtonsY}, {390, 124}, bottom, top, &label, 50);
   Localised(&label->gameObject(), id, 50, Color::white);
-  alpha = button->gameObject().AddComponent<AlphaController>();
+  alpha = button->gameObject().AddComponent<engine::CanvasGroup>();
+  alpha->SetAlpha(0.f);
   return button;
 }
 

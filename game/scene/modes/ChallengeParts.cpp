@@ -3,6 +3,7 @@
 #include "engine/ui/Shape.h"
 #include "engine/ui/Slider.h"
 #include "game/localisation/LocalisedText.h"
+#include "game/scene/PopupParts.h"
 #include "game/scene/SceneParts.h"
 #include "game/scene/SceneShapes.h"
 
@@ -37,9 +38,9 @@ void StarRow(GameObject* parent, Vector2 centre, int count, float size, float ga
   for (int i = 0; i < count; ++i) {
     const Vector2 at{centre.x + step * (static_cast<float>(i) - (count - 1) / 2.f), centre.y};
     GameObject* slot = SceneParts::Centre("Star" + std::to_string(i), parent, at, {size, size});
-    Caption(slot, "\u2605", size * 0.95f, kStarOff, false);
+    Caption(slot, "\u2605", size * 0.7f, kStarOff, false);
     GameObject* on = SceneParts::Fill("Lit", slot);
-    Caption(on, "\u2605", size * 0.95f, kGold, false);
+    Caption(on, "\u2605", size * 0.7f, kGold, false);
     if (slots) slots->emplace_back(slot);
     if (lit) lit->emplace_back(on);
   }
@@ -47,7 +48,7 @@ void StarRow(GameObject* parent, Vector2 centre, int count, float size, float ga
 
 ProgressAnimator* ProgressBar(GameObject* parent, Vector2 centre, Vector2 size) {
   GameObject* bar = SceneParts::Centre("ProgressBar", parent, centre, size);
-  SceneParts::Rounded(bar, Color(0.f, 0.f, 0.f, 0.28f), size.y / 2);
+  SceneParts::Rounded(bar, Color::FromRgb(0x2A2160), size.y / 2);
   GameObject* area = SceneParts::Fill("FillArea", bar, 6);
   GameObject* fill = SceneParts::Fill("Fill", area);
   SceneParts::Gradient(fill, Color::FromRgb(0xFF9F1C), Color::FromRgb(0xFFD96E), (size.y - 12) / 2);
@@ -70,15 +71,12 @@ GameObject* Coin(GameObject* parent, Vector2 centre, float side) {
 
 engine::Button* Pill(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, Color bottom, Color top,
                      engine::Text** caption, float fontSize) {
-  GameObject* o = SceneParts::Centre(name, parent, centre, size);
-  GameObject* shadow = SceneParts::Fill("Shadow", o);
-  shadow->transform().SetAnchoredPosition(Vector2{0, -8});
-  SceneParts::Rounded(shadow, Color(bottom.r * 0.5f, bottom.g * 0.5f, bottom.b * 0.5f, 0.45f), size.y / 2);
-  auto* face = SceneParts::Gradient(SceneParts::Fill("Face", o), bottom, top, size.y / 2, true);
-  auto* button = o->AddComponent<engine::Button>();
-  button->SetTargetGraphic(face);
-  engine::Text* label = Caption(SceneParts::Fill("Label", o), "", fontSize, Color::white);
-  if (caption) *caption = label;
+  engine::Button* button = PopupParts::GreenButton(parent, name, 0, size, caption, bottom, top);
+  engine::RectTransform& rt = button->transform();
+  rt.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rt.SetPivot({0.5f, 0.5f});
+  rt.SetAnchoredPosition(centre);
+  if (caption && *caption) (*caption)->SetFontSize(fontSize);
   return button;
 }
 

@@ -54,9 +54,8 @@ DailyChallengeBox* BuildDailyCard(GameObject* area) {
   GameObject* name = SceneParts::Centre("ChallengeName", area, {0, 190}, {900, 84});
   box->challengeName = Caption(name, "", 62, Color::white);
   GameObject* timer = SceneParts::Centre("Timer", area, {0, 110}, {380, 66});
-  SceneParts::Rounded(timer, Color(0.f, 0.f, 0.f, 0.25f), 33);
-  Caption(SceneParts::Centre("Clock", timer, {-140, 0}, {60, 60}), "\u23F1", 40, Color::white, false);
-  box->timerTexts.emplace_back(Caption(SceneParts::Centre("TimerText", timer, {24, 0}, {260, 60}), "00:00:00", 44,
+  SceneParts::Rounded(timer, Color::FromRgb(0x2E2372), 33);
+  box->timerTexts.emplace_back(Caption(SceneParts::Centre("TimerText", timer, {0, 0}, {320, 60}), "00:00:00", 44,
                                        Color::white));
 
   GameObject* wins = SceneParts::Centre("WinsText", area, {-330, 10}, {240, 70});
@@ -171,7 +170,7 @@ Expedition* ChallengePopupBuilder::BuildCard(GameObject& parent, const std::stri
   playLabel->transform().SetAnchoredPosition({-90, 0});
   card->playText = playLabel;
   GameObject* price = SceneParts::Centre("Price", &card->playButton->gameObject(), {130, 0}, {210, 84});
-  SceneParts::Rounded(price, Color(0.f, 0.f, 0.f, 0.22f), 42);
+  SceneParts::Rounded(price, Color::FromRgb(0x16804A), 42);
   Coin(price, {-62, 0}, 58);
   card->priceText = Caption(SceneParts::Centre("PriceText", price, {26, 0}, {170, 70}), "", 42, Color::white);
   card->priceObjects.emplace_back(price);
@@ -203,7 +202,7 @@ ChallengePopupView* ChallengePopupBuilder::Build(GameObject& popupLayer) {
   auto* expGroup = expeditions->AddComponent<engine::CanvasGroup>();
   Localised(SceneParts::Top("Header", expeditions, 0, {700, 90}), TextNames::challengepopup2, 64, Color::white);
   GameObject* count = SceneParts::Top("ProgressChip", expeditions, 10, {170, 70}, 380);
-  SceneParts::Rounded(count, Color(1.f, 1.f, 1.f, 0.2f), 35);
+  SceneParts::Rounded(count, Color::FromRgb(0x4A3FA0), 35);
   ExpeditionCarousel* carousel = BuildCarousel(expeditions);
   carousel->progressText = Caption(count, "0/100", 40, Color::white);
   expeditions->AddComponent<ExpeditionBox>()->exp = carousel;

@@ -89,7 +89,7 @@ ChallengePromoView* ChallengePromoBuilder::BuildPopup(GameObject& popupLayer) {
   Localised(&buy->gameObject(), TextNames::PlayText, 56, Color::white);
   buy->transform().SetAnchoredPosition({-90, 0});
   GameObject* price = SceneParts::Centre("Fee", &view->expeditionBuyButton->gameObject(), {130, 0}, {210, 84});
-  SceneParts::Rounded(price, Color(0.f, 0.f, 0.f, 0.22f), 42);
+  SceneParts::Rounded(price, Color::FromRgb(0x16804A), 42);
   Coin(price, {-62, 0}, 58);
   view->feeText = Caption(SceneParts::Centre("FeeText", price, {26, 0}, {170, 70}), "", 42, Color::white);
   engine::Text* go = nullptr;
