@@ -196,8 +196,9 @@ TEST(ChallengeRoad, ALostGameGoesThroughTheIntermissionWhoseVideoOpensTheNextTry
   game.Run("wait 5.5");
   network.CloseShownAd();
   game.Run("wait 2");
-  EXPECT_EQ(DailyChallengesData::CurrentChallenge()->TargetInterCount, 0);
+  // The watched video opened the next try, which owes its own video from its start on.
   EXPECT_EQ(game.Screen(), "GameplayView");
+  EXPECT_TRUE(Bootstrap::IsChallenge() && !Bootstrap::IsLevelFinished);
   EXPECT_NE(run.Top(), "ChallengeInterPopupView");
   ASSERT_TRUE(LSh::ActiveChallenge);
   EXPECT_EQ(LSh::ActiveChallenge->ChallengeId, id);

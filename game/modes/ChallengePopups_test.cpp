@@ -190,8 +190,11 @@ TEST_F(ChallengePopups, TheGateBeforeAGameOpensOnlyForAWatchedVideo) {
     app.AdvanceTime(c.watchSeconds);
     services->AdsSandbox().CloseShownAd();
     app.AdvanceTime(1);
-    EXPECT_EQ(DailyChallengesData::CurrentChallenge()->TargetInterCount, c.starts ? 0 : 1);
+    // The next try starts (and owes its own video from its start on); otherwise the gate stays.
     EXPECT_EQ(Screen(), c.starts ? "GameplayView" : "MainView");
+    if (!c.starts) {
+      EXPECT_EQ(DailyChallengesData::CurrentChallenge()->TargetInterCount, 1);
+    }
     EXPECT_EQ(TopPopup(), c.starts ? "" : "ChallengeInterPopupView");
     LSh::ResetActiveChallenge();
   }
@@ -260,6 +263,7 @@ TEST_F(ChallengePopups, TheMonthsRewardIsPaidOnceHoweverThePanelEnds) {
 
 TEST_F(ChallengePopups, ThePanelsButtonsActOnlyOnceShown) {
   Build(false);
+  LS::Milestone(Milestone::ChallengeWinned);  // no race tutorial over the board
   Challenge daily = *DailyChallengesData::CurrentChallenge();
   daily.IsWon = true;
   LSh::SetActiveChallenge(std::make_shared<Challenge>(daily));
