@@ -7,6 +7,7 @@
 
 #include "game/modes/ChallengeViewParts.h"
 #include "game/content/BackgroundImages.h"
+#include "game/content/WorldTourData.h"
 #include "game/core/AudioService.h"
 #include "game/economy/Wallet.h"
 #include "game/gameplay/Bootstrap.h"
@@ -89,15 +90,7 @@ void Expedition::OnPageChange(int newPage) {
   if (std::abs(page - newPage) > kKeepDrawnPages) Deselect();
 }
 
-std::string Expedition::GetCountry(const Location& place) {
-  if (place.CountryName.empty()) throw std::runtime_error(fmt::format("{0} country name empty", place.LocationId));
-  if (place.Name.empty()) return {};
-  if (const auto key = ParseTextNames(Without(place.CountryName, " -"))) {
-    const std::string text = TextOr(*key, false);
-    if (!text.empty()) return text;
-  }
-  return place.CountryName;
-}
+std::string Expedition::GetCountry(const Location& place) { return WorldTourData::GetExpeditionCountry(place); }
 
 void Expedition::Draw() {
   const std::string storedId = LS::Get(SKe::CurrentExpeditionId);
