@@ -151,6 +151,15 @@ std::string WorldTourData::GetLocationName(const Location& location) {
   }
 }
 
+std::string WorldTourData::GetExpeditionCountry(const Location& location) {
+  if (location.CountryName.empty())
+    throw std::runtime_error(std::to_string(location.LocationId) + " country name empty");
+  if (location.Name.empty()) return {};
+  const auto countryKey = ParseTextNames(Without(location.CountryName, " -"));
+  const std::string text = countryKey ? TextLocalisation::Text(*countryKey) : std::string();
+  return text.empty() ? location.CountryName : text;
+}
+
 std::string WorldTourData::GetChallengeNameExp(const Location& location) {
   if (location.CountryName.empty())
     throw std::runtime_error(std::to_string(location.LocationId) + " country name empty");

@@ -40,6 +40,9 @@ class WorldTourData {
   static std::string GetLocationName(const Location& location);
   // The display name from the texts named after the location's Name or CountryName.
   static std::string GetChallengeNameExp(const Location& location);
+  // The subtitle of an expedition card: the country's text; empty for a location named after its
+  // country (its title shows it already); throws for a location without a country.
+  static std::string GetExpeditionCountry(const Location& location);
 
   static const std::vector<std::shared_ptr<Country>>& CountryList();
   static const std::vector<std::shared_ptr<Location>>& Locations();

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/scene/Waits.h"
+#include "game/modes/ChallengePromoButton.h"
 #include "game/content/CrosswordPuzzleRepository.h"
 #include "game/content/SinglePlayerProgress.h"
 #include "game/content/WorldTourData.h"
@@ -97,6 +98,7 @@ bool SinglePlayerBroker::CheckCompleted() {
 }
 
 void SinglePlayerBroker::CompleteTheGame(bool /*isForced*/, bool /*showCompleteScreen*/) {
+  if (ChallengePromoButton* promotion = ChallengePromoButton::FindInstance()) promotion->FlushEvent(false);
   Bootstrap::IsLevelFinished = true;
   Bootstrap::LockGameplay();
   StartRoutine(LevelCompleteRoutine());

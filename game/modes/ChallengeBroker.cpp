@@ -21,6 +21,9 @@
 #include "game/gameplay/managers/CrosswordDrawer.h"
 #include "game/gameplay/managers/SolutionManager.h"
 #include "game/gameplay/ui/SelectedWordView.h"
+#include "game/gameplay/ui/LevelCompleteView.h"
+#include "game/modes/ChallengeNavigation.h"
+#include "game/modes/ChallengeInterPopupView.h"
 #include "game/modes/ChallengeSolutionManager.h"
 #include "game/modes/DailyChallengesData.h"
 #include "game/modes/GameLockView.h"
@@ -263,6 +266,21 @@ engine::Routine ChallengeBroker::CollectBrill() {
   OpenIntermission();
 }
 
-void ChallengeBroker::OpenLevelComplete() { ToMainScreen(); }
+void ChallengeBroker::OpenLevelComplete() {
+  UINavigation* navigation = GameplayNavigation::Navigation();
+  if (!ChallengeNavigation::Has<LevelCompleteView>(navigation)) {
+    ToMainScreen();
+    return;
+  }
+  LevelCompleteView::Open();
+}
 
-void ChallengeBroker::OpenIntermission() { ToMainScreen(); }
+void ChallengeBroker::OpenIntermission() {
+  UINavigation* navigation = GameplayNavigation::Navigation();
+  if (!ChallengeNavigation::Has<ChallengeInterPopupView>(navigation)) {
+    ToMainScreen();
+    return;
+  }
+  ChallengeInterPopupView::IsGameEnd = true;
+  ChallengeInterPopupView::Open();
+}

@@ -60,9 +60,8 @@ class ChallengeBroker : public GameBroker {
  private:
   engine::Routine ShowLevelCompleteScreen(bool isForced);
   engine::Routine CollectBrill();
-  // Where a finished game goes: the run's complete panel or its intermission popup, which come with
-  // the challenge hub; until they are in the scene the player returns to the main screen, where the
-  // challenge card shows the stored run.
+  // Where a finished game goes: the run's complete panel or its intermission popup; a scene without
+  // them returns the player to the main screen, where the challenge card shows the stored run.
   void OpenLevelComplete();
   void OpenIntermission();
   engine::Color FoundBoxColor() const;

@@ -3,7 +3,9 @@
 
 #include "engine/core/Time.h"
 #include "game/gameplay/GameplayNavigation.h"
+#include "game/modes/ChallengeNavigation.h"
 #include "game/modes/ChallengeBroker.h"
+#include "game/modes/ChallengeTutorialView.h"
 #include "game/modes/DailyChallengesData.h"
 #include "game/modes/GameLockView.h"
 #include "game/storage/LS.h"
@@ -26,7 +28,11 @@ void ChallengeGameStartManager::StartTheGame() {
     challlenge->TargetInterCount = 1;
     DailyChallengesData::SaveDailyChallenge(challlenge);
   }
-  // The first-challenge tutorial opens here, before any challenge was won, once it is in the game.
+  // Before any challenge game was won, the race is explained first; the count holds while it shows.
+  if (challlenge && ChallengeTutorialView::ShouldShow(challlenge->IsExpedition))
+    if (UINavigation* navigation = GameplayNavigation::Navigation();
+        ChallengeNavigation::Has<ChallengeTutorialView>(navigation))
+      navigation->OpenPopup<ChallengeTutorialView>();
   LS::AddEvent(GameEvent::FirstChallengeStarted);
 }
 

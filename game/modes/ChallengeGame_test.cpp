@@ -45,6 +45,15 @@ class ChallengeGameTest : public ::testing::Test, public GameplaySceneFixture {
     ADD_FAILURE() << "the record is not stored";
     return {};
   }
+  // The popup a finished game leads to, closed again: the intermission, or the challenge panel of
+  // the level-complete popup after the final win of a daily challenge.
+  std::string EndPopup() {
+    IGamePopupView* top = navigation->CurrentPopup();
+    const std::string shown = top ? top->ViewId() : "";
+    navigation->CloseAllPopups();
+    app.Step(2);
+    return shown;
+  }
   int EventCount(const std::string& name) {
     const auto names = EventNames();
     return static_cast<int>(std::count(names.begin(), names.end(), name));
@@ -52,6 +61,7 @@ class ChallengeGameTest : public ::testing::Test, public GameplaySceneFixture {
 };
 
 TEST_F(ChallengeGameTest, TheOverlayCountsDownThenTheOpponentMovesAtItsPace) {
+  LS::Milestone(Milestone::ChallengeWinned);  // won before: no race tutorial over the countdown
   Start();
   app.Step(3);
   ASSERT_TRUE(view->IsLevelLaidOut());
@@ -145,7 +155,7 @@ TEST_F(ChallengeGameTest, TheEndIsStoredAsWonOrLost) {
     EXPECT_EQ(*LSh::ActiveChallenge, stored);
     EXPECT_TRUE(LS::HasMilestoneReached(Milestone::ChallengeWinned));  // reached by the first win, kept after
     app.AdvanceTime(8);
-    EXPECT_TRUE(Current(mainView));
+    EXPECT_EQ(EndPopup(), c.runWon ? "LevelCompleteView" : "ChallengeInterPopupView");
   }
   EXPECT_EQ(LS::EventCount(GameEvent::FirstChallengePlayed), 1);
   EXPECT_EQ(EventCount("challengeTrack"), 3);
@@ -162,6 +172,7 @@ TEST_F(ChallengeGameTest, ATieIsALoss) {
 }
 
 TEST_F(ChallengeGameTest, BackInEachPhase) {
+  LS::Milestone(Milestone::ChallengeWinned);  // won before: no race tutorial over the countdown
   // During the set-up and the countdown leaving costs nothing.
   for (const int frames : {0, 3}) {
     SCOPED_TRACE(frames);
@@ -184,7 +195,7 @@ TEST_F(ChallengeGameTest, BackInEachPhase) {
   EXPECT_EQ(Stored().TargetInterCount, 1);
   EXPECT_FALSE(Stored().IsWonLastGame);
   app.AdvanceTime(8);
-  EXPECT_TRUE(Current(mainView));
+  EXPECT_EQ(EndPopup(), "ChallengeInterPopupView");
 
   // Once the board is full the end is decided: back neither turns the win into a loss nor ends it twice.
   Start();
@@ -198,7 +209,7 @@ TEST_F(ChallengeGameTest, BackInEachPhase) {
   EXPECT_EQ(Stored().CurrentLevel, 2);
   EXPECT_EQ(EventCount("challengeTrack"), tracked + 1);
   app.AdvanceTime(8);
-  EXPECT_TRUE(Current(mainView));
+  EXPECT_EQ(EndPopup(), "ChallengeInterPopupView");
 }
 
 }  // namespace

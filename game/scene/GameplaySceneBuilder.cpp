@@ -35,6 +35,7 @@
 #include "game/scene/economy/WalletBuilder.h"
 #include "game/scene/gameplay/TutorialsBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
+#include "game/scene/modes/ChallengePopupsBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/RemoteProgressService.h"
 #include "game/services/SunAnimationView.h"
@@ -113,6 +114,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   SplashSequenceBuilder::Build(*built.canvas, *background, roots.screensContainer->gameObject(),
                               roots.popupsContainer->gameObject().GetSiblingIndex());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  ChallengePopupsBuilder::Build(roots.popupsContainer->gameObject());
   TutorialsBuilder::Build(*services, roots.popupsContainer->gameObject(), *built.gameplayView);
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
   ProgressPopupBuilder::Build(roots.popupsContainer->gameObject());

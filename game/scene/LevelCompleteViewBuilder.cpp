@@ -7,6 +7,7 @@
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/SinglePlayerCompleteView.h"
 #include "game/localisation/LocalisedText.h"
+#include "game/scene/modes/ChallengeCompletedViewBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 
 using engine::Color;
@@ -72,7 +73,9 @@ LevelCompleteView* LevelCompleteViewBuilder::Build(GameObject* popupLayer) {
   Title(content, TextNames::CompletedText, {0, -280}, 60, Color{0.6f, 0.38f, 0.16f, 1.f});
 
   auto* panel = panelObject->AddComponent<SinglePlayerCompleteView>();
+  ChallengeCompletedView* challengePanel = ChallengeCompletedViewBuilder::Build(*root);
   auto* view = root->AddComponent<LevelCompleteView>();
   view->singlePlayerCompleteView = panel;
+  view->challengeCompletedView = challengePanel;
   return view;
 }

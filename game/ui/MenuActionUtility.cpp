@@ -26,7 +26,12 @@
 #include "game/economy/ShopPopupView.h"
 #include "game/gameplay/Bootstrap.h"
 #include "game/gameplay/GameplayNavigation.h"
+#include "game/modes/ChallengeNavigation.h"
+#include "game/modes/ChallengeInterPopupView.h"
+#include "game/modes/ChallengePopupView.h"
+#include "game/modes/ChallengeTutorialView2.h"
 #include "game/modes/DailyChallengesData.h"
+#include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/gameplay/GameplayView.h"
 #include "game/ui/InGameProgressService.h"
@@ -159,12 +164,29 @@ void MenuActionUtility::ChallengeGame() {
   const std::optional<Challenge> challenge = DailyChallengesData::CurrentChallenge();
   if (!challenge || challenge->IsWon) return;
   LSh::SetActiveChallenge(std::make_shared<Challenge>(*challenge));
-  // After a first win the intermission popup stands before each game; it comes with the challenge
-  // hub, and until then the game opens at once.
+  GameplayNavigation::CloseAllPopups();
+  // After a first win the intermission popup stands before each game.
+  UINavigation* navigation = GameplayNavigation::Navigation();
+  if (LS::HasMilestoneReached(Milestone::ChallengeWinned) && ChallengeNavigation::Has<ChallengeInterPopupView>(navigation)) {
+    Bootstrap::GameMode = GameMode::Challenge;
+    ChallengeInterPopupView::IsGameEnd = false;
+    navigation->OpenPopup<ChallengeInterPopupView>();
+    Click();
+    return;
+  }
   StartMode(GameMode::Challenge);
 }
-// The challenge hub comes with the expeditions; until then its button starts today's daily challenge.
-void MenuActionUtility::ChallengeMenu() { ChallengeGame(); }
+// The hub, or its tutorial until the hub has been opened once; the open popups stay.
+void MenuActionUtility::ChallengeMenu() {
+  if (MenuLocked) return;
+  UINavigation* navigation = GameplayNavigation::Navigation();
+  if (!navigation) return;
+  if (LS::HasEvent(GameEvent::FirstChallengeStarted)) {
+    if (ChallengeNavigation::Has<ChallengePopupView>(navigation)) navigation->OpenPopup<ChallengePopupView>();
+  } else if (ChallengeNavigation::Has<ChallengeTutorialView2>(navigation)) {
+    navigation->OpenPopup<ChallengeTutorialView2>();
+  }
+}
 void MenuActionUtility::Quest() {}
 void MenuActionUtility::Report() {}
 void MenuActionUtility::Shop() {

@@ -1,9 +1,20 @@
 #include "game/gameplay/managers/GameplayActionsManager.h"
 
+#include <exception>
+#include <optional>
+
 #include "engine/core/ProcessState.h"
 #include "game/config/Config.h"
 #include "game/gameplay/Bootstrap.h"
+#include "game/storage/LS.h"
 #include "game/storage/LSh.h"
+#include "game/storage/SKe.h"
+#include "engine/core/Clock.h"
+#include "game/config/AB.h"
+#include "game/config/Expeditions.h"
+#include "game/economy/Wallet.h"
+#include "game/modes/DailyChallengesData.h"
+#include "game/modes/ExpeditionCarousel.h"
 
 bool GameplayActionsManager::IsExpedition = false;
 
@@ -15,6 +26,7 @@ void GameplayActionsManager::Awake() {
   GameplayObject<GameplayActionsManager>::Awake();
   if (Shuffle* button = shuffle.Get()) button->SetInstance(button);
   if (Hint* button = hint.Get()) button->SetInstance(button);
+  if (ChallengePromoButton* button = challengePromoButton.Get()) button->SetInstance(button);
 }
 
 void GameplayActionsManager::Initialize(GameBroker* broker) {
@@ -22,6 +34,7 @@ void GameplayActionsManager::Initialize(GameBroker* broker) {
   level = LSh::CurrentLevel();
   if (Shuffle* button = shuffle.Get()) button->SetEnabled(IsShuffleButtonEnabled());
   if (Hint* button = hint.Get()) button->SetEnabled(IsHintButtonEnabled());
+  if (ChallengePromoButton* button = challengePromoButton.Get()) button->SetEnabled(false);
 }
 
 bool GameplayActionsManager::IsShuffleButtonEnabled() const {
@@ -31,4 +44,37 @@ bool GameplayActionsManager::IsShuffleButtonEnabled() const {
 bool GameplayActionsManager::IsHintButtonEnabled() const {
   if (Bootstrap::IsSinglePlayer()) return level >= Config::HintEnableLevel();
   return Bootstrap::IsChallenge();
+}
+
+bool GameplayActionsManager::ShouldShowChallengePromo() {
+  bool expeditions = false;
+  try {
+    expeditions = AB::IsOn<Expeditions>();
+  } catch (const std::exception&) {
+  }
+  if (!Bootstrap::IsSinglePlayer() || !expeditions) return false;
+  const engine::DateTime now = engine::Clock::Now();
+  const engine::DateTime installed = LSh::InstallationDate();
+  const int current = LSh::CurrentLevel();
+  if (now < installed.AddDays(LS::Get(SKe::DailyChallengePromotionDayBuffer))) return false;
+  if (current < LS::Get(SKe::ChallengePromotionLevelBuffer)) return false;
+  if (const std::optional<Challenge> daily = DailyChallengesData::CurrentChallenge();
+      daily && daily->ChallengeId != LS::Get(SKe::LastPromotedChallengeId)) {
+    LS::Set(SKe::LastPromotedChallengeId, daily->ChallengeId);
+    LS::Set(SKe::LastChallengePromotedLevel, current);
+    IsExpedition = false;
+    return true;
+  }
+  const int dayBuffer = LS::Get(SKe::ExpeditionPromotionDayBuffer);
+  if (now < installed.AddDays(dayBuffer)) return false;
+  if (now < LS::Get(SKe::LastExpeditionPlayed).AddDays(dayBuffer)) return false;
+  if (current < LS::Get(SKe::LastChallengePromotedLevel) + LS::Get(SKe::ExpeditionPromotionLevelBuffer)) return false;
+  const std::optional<Challenge> expedition = ExpeditionCarousel::GetCurrentExpedition();
+  if (!expedition || (!expedition->UserHasTicket && Wallet::Gold() < expedition->EntryFee)) return false;
+  const int ignored = LS::Get(SKe::ExpeditionPromotionSequentialIgnore);
+  LS::Set(SKe::ExpeditionPromotionSequentialIgnore, ignored + 1);
+  if (ignored >= 3) LS::Set(SKe::ExpeditionPromotionLevelBuffer, 10);
+  LS::Set(SKe::LastChallengePromotedLevel, current);
+  IsExpedition = true;
+  return true;
 }

@@ -9,6 +9,7 @@
 #include "game/gameplay/GameplayObject.h"
 #include "game/gameplay/powerups/Hint.h"
 #include "game/gameplay/powerups/Shuffle.h"
+#include "game/modes/ChallengePromoButton.h"
 
 class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
  public:
@@ -18,6 +19,7 @@ class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
   // Scene data.
   engine::Ref<Shuffle> shuffle;
   engine::Ref<Hint> hint;
+  engine::Ref<ChallengePromoButton> challengePromoButton;
 
   // Keeps the broker, reads the current level and switches the buttons by the rules below.
   void Initialize(GameBroker* broker) override;
@@ -27,6 +29,13 @@ class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
   // Single play from the hint level on; challenges; never in the mini game or word reports.
   bool IsHintButtonEnabled() const;
 
+  // The promotion stays off: nothing switches it on.
+  bool IsChallengePromoButtonEnabled() const { return false; }
+  // The promotion's rule, which nothing evaluates: whether single play should advertise the current
+  // daily challenge (new since the last one advertised) or, failing that, the next expedition; it
+  // stores what it advertised and sets IsExpedition.
+  static bool ShouldShowChallengePromo();
+
   std::int32_t level = 0;
   // Written by the challenge promotion.
   static bool IsExpedition;
@@ -35,6 +44,6 @@ class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
   void Awake() override;
   void VisitRefs(engine::RefVisitor& v) override {
     GameplayObject<GameplayActionsManager>::VisitRefs(v);
-    v(shuffle, hint);
+    v(shuffle, hint, challengePromoButton);
   }
 };

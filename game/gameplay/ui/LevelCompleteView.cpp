@@ -10,6 +10,7 @@ void LevelCompleteView::Awake() {
   PopupView::Awake();
   completeViews.clear();
   if (singlePlayerCompleteView) completeViews.emplace_back(static_cast<ICompleteView*>(singlePlayerCompleteView.Get()));
+  if (challengeCompletedView) completeViews.emplace_back(static_cast<ICompleteView*>(challengeCompletedView.Get()));
 }
 
 void LevelCompleteView::OnEnable() {
@@ -19,6 +20,8 @@ void LevelCompleteView::OnEnable() {
   }
   if (Bootstrap::GameMode == GameMode::SinglePlayer && singlePlayerCompleteView) {
     current = static_cast<ICompleteView*>(singlePlayerCompleteView.Get());
+  } else if (Bootstrap::GameMode == GameMode::Challenge && challengeCompletedView) {
+    current = static_cast<ICompleteView*>(challengeCompletedView.Get());
   }
   if (auto* panel = current.Get()) panel->Animate();
 }

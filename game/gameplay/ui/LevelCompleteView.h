@@ -8,6 +8,7 @@
 #include "game/core/PopupView.h"
 #include "game/gameplay/ui/ICompleteView.h"
 #include "game/gameplay/ui/SinglePlayerCompleteView.h"
+#include "game/modes/ChallengeCompletedView.h"
 
 class LevelCompleteView : public PopupView<LevelCompleteView> {
  public:
@@ -18,6 +19,7 @@ class LevelCompleteView : public PopupView<LevelCompleteView> {
 
   // Scene data. The panels of the other modes join the list as those modes arrive.
   engine::Ref<SinglePlayerCompleteView> singlePlayerCompleteView;
+  engine::Ref<ChallengeCompletedView> challengeCompletedView;
 
   // The panel chosen at the last opening, or none.
   ICompleteView* Current() const { return current.Get(); }
@@ -36,7 +38,7 @@ class LevelCompleteView : public PopupView<LevelCompleteView> {
   void OnDisable() override;
   void VisitRefs(engine::RefVisitor& v) override {
     PopupView::VisitRefs(v);
-    v(singlePlayerCompleteView, completeViews, current);
+    v(singlePlayerCompleteView, challengeCompletedView, completeViews, current);
   }
 
  private:

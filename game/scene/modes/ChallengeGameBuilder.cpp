@@ -1,12 +1,14 @@
 #include "game/scene/modes/ChallengeGameBuilder.h"
 
 #include "game/gameplay/GameplayView.h"
+#include "game/gameplay/managers/GameplayActionsManager.h"
 #include "game/modes/ChallengeBroker.h"
 #include "game/modes/ChallengeGameStartManager.h"
 #include "game/modes/ChallengeLevelManager.h"
 #include "game/modes/ChallengeSolutionManager.h"
 #include "game/modes/GameLockView.h"
 #include "game/modes/MultiplayerBoxView.h"
+#include "game/scene/modes/ChallengePromoBuilder.h"
 #include "game/scene/modes/GameLockViewBuilder.h"
 #include "game/scene/modes/MultiplayerBoxViewBuilder.h"
 
@@ -21,6 +23,8 @@ T* ManagerObject(const char* name, GameObject* parent) {
 }
 // Just below the menu chrome's header, over the top of the board.
 constexpr float kHeaderFromTop = 320.f;
+// The promotion sits on the left, above the wheel.
+constexpr engine::Vector2 kPromoButtonAt{-430.f, -200.f};
 }  // namespace
 
 void ChallengeGameBuilder::Build(GameplayView& view, GameObject* safeArea) {
@@ -39,6 +43,8 @@ void ChallengeGameBuilder::Build(GameplayView& view, GameObject* safeArea) {
   opponent->solutionManager = view.solutionManager.Get();
   opponent->multiplayerBoxView = header;
   view.challengeSolutionManager = opponent;
+  if (GameplayActionsManager* actions = view.gameplayActionsManager.Get())
+    actions->challengePromoButton = ChallengePromoBuilder::BuildButton(*safeArea, kPromoButtonAt);
 }
 
 ChallengeBroker* ChallengeGameBuilder::BuildBroker(GameObject* services, const GameplayView& view) {

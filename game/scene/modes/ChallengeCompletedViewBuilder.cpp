@@ -1,0 +1,124 @@
+#include "game/scene/modes/ChallengeCompletedViewBuilder.h"
+
+#include <string>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Shape.h"
+#include "game/modes/ChallengeCompletedView.h"
+#include "game/modes/Gift.h"
+#include "game/scene/SceneParts.h"
+#include "game/scene/SceneShapes.h"
+#include "game/scene/modes/ChallengeParts.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+using namespace ChallengeParts;
+
+namespace {
+
+constexpr Vector2 kCardSize{900, 1180};
+constexpr Vector2 kGiftSize{140, 124};
+constexpr float kButtonsY = -430;
+
+// One power-up of the gift: its icon and count.
+GameObject* Item(GameObject* parent, const std::string& name, Vector2 at, const std::string& sprite, Color tint,
+                 engine::Ref<engine::Text>& count) {
+  GameObject* item = SceneParts::Centre(name, parent, at, {56, 56});
+  SceneShapes::Picture(SceneParts::Fill("Icon", item), sprite, tint, true)->SetRaycastTarget(false);
+  count = Caption(SceneParts::Centre("Count", item, {0, -40}, {90, 30}), "", 22, Color::white);
+  item->SetActive(false);
+  return item;
+}
+
+Gift* BuildGift(GameObject* panel, int index, Color lid, Color box) {
+  GameObject* object = SceneParts::Centre("Gift" + std::to_string(index), panel, {0, 160}, kGiftSize);
+  object->SetActive(false);
+  auto* gift = object->AddComponent<Gift>();
+  GameObject* glow = SceneParts::Centre("Coin", object, {0, 10}, {200, 200});
+  SceneParts::Rounded(glow, Color(1.f, 0.88f, 0.4f, 0.55f), 100)->SetKind(engine::Shape::Kind::Circle);
+  glow->AddComponent<engine::CanvasGroup>();
+  glow->SetActive(false);
+  gift->coin = glow;
+  GameObject* sparkle = SceneParts::Centre("Sparkle", object, {60, 70}, {50, 50});
+  Caption(sparkle, "\u2726", 40, kGold, false);
+  sparkle->SetActive(false);
+  gift->sparkleParticleEffect = sparkle;
+  GameObject* star = SceneParts::Centre("Stars", object, {-60, 70}, {50, 50});
+  Caption(star, "\u2605", 40, kGold, false);
+  star->SetActive(false);
+  gift->starParticleEffect = star;
+
+  // The rewards, seen once the box halves fade.
+  GameObject* gem = SceneParts::Centre("Gem", object, {-30, 36}, {50, 50});
+  SceneShapes::Picture(gem, "UI/Icons/Gold", Color::white, true)->SetRaycastTarget(false);
+  gift->gem = gem;
+  gift->gemText = Caption(SceneParts::Centre("GemText", object, {36, 36}, {90, 40}), "", 28, Color::white);
+  gift->hintPowerup = Item(object, "Hint", {-60, -24}, "UI/Icons/Hint", Color::white, gift->hintPowerupText);
+  gift->targetedHintPowerup =
+      Item(object, "TargetedHint", {0, -24}, "UI/Icons/TargetedHint", Color::FromRgb(0x6FD1F5), gift->targetedHintPowerupText);
+  gift->wandPowerup = Item(object, "Wand", {60, -24}, "UI/Icons/Wand", Color::FromRgb(0xC58BFF), gift->wandPowerupText);
+  gift->incensePowerup =
+      Item(object, "Incense", {0, -70}, "UI/Icons/Incense", Color::FromRgb(0xFF9FB2), gift->incensePowerupText);
+
+  GameObject* bottom = SceneParts::Centre("Bottom", object, {0, -20}, {kGiftSize.x, 110});
+  SceneParts::Rounded(bottom, box, 14);
+  SceneParts::Rounded(SceneParts::Centre("Ribbon", bottom, {0, 0}, {30, 110}), kGold, 4);
+  gift->bottomGift = bottom->AddComponent<engine::CanvasGroup>();
+  GameObject* top = SceneParts::Centre("Top", object, {0, 48}, {kGiftSize.x + 20, 44});
+  SceneParts::Rounded(top, lid, 12);
+  SceneParts::Rounded(SceneParts::Centre("Ribbon", top, {0, 0}, {30, 44}), kGold, 4);
+  Caption(SceneParts::Centre("Bow", top, {0, 34}, {80, 50}), "\u2740", 46, kGold, false);
+  gift->topGift = top->AddComponent<engine::CanvasGroup>();
+  return gift;
+}
+
+engine::Button* Choice(GameObject* card, const std::string& name, float x, Color bottom, Color top, TextNames id,
+                       engine::Ref<engine::CanvasGroup>& alpha) {
+  engine::Text* label = nullptr;
+  engine::Button* button = Pill(card, name, {x, kButtonsY}, {390, 124}, bottom, top, &label, 50);
+  Localised(&label->gameObject(), id, 50, Color::white);
+  alpha = button->gameObject().AddComponent<engine::CanvasGroup>();
+  alpha->SetAlpha(0.f);
+  return button;
+}
+
+}  // namespace
+
+ChallengeCompletedView* ChallengeCompletedViewBuilder::Build(GameObject& root) {
+  GameObject* panel = SceneParts::Fill("ChallengeCompletedView", &root);
+  panel->SetActive(false);
+  GameObject* content = SceneParts::Centre("Content", panel, {0, 40}, kCardSize);
+  content->transform().SetLocalScale({0.5f, 0.5f});
+  GameObject* shadow = SceneParts::Fill("Shadow", content);
+  shadow->transform().SetAnchoredPosition({0, -16});
+  SceneParts::Rounded(shadow, Color(0.f, 0.f, 0.f, 0.35f), 64);
+  SceneParts::Gradient(SceneParts::Fill("Face", content), Color::FromRgb(0x2E2372), Color::FromRgb(0x6A4FD6), 64);
+
+  auto* view = panel->AddComponent<ChallengeCompletedView>();
+  GameObject* icon = SceneParts::Centre("Icon", content, {0, kCardSize.y / 2}, {240, 240});
+  SceneParts::Gradient(icon, Color::FromRgb(0xE8A317), Color::FromRgb(0xFFE08A), 120)->SetKind(engine::Shape::Kind::Circle);
+  Caption(icon, "\u2605", 150, Color::white, false);
+  icon->transform().SetLocalScale({0, 0});
+  icon->SetActive(false);
+  view->icon = icon;
+  view->titleText = Caption(SceneParts::Centre("Title", content, {0, 380}, {840, 100}), "", 68, Color::white);
+  view->monthText = Caption(SceneParts::Centre("MonthText", content, {0, 290}, {840, 80}), "", 50, kGold);
+
+  GameObject* progress = SceneParts::Centre("Progress", content, {0, 60}, {800, 200});
+  view->progressAlpha = progress->AddComponent<engine::CanvasGroup>();
+  view->progressText = Caption(SceneParts::Centre("ProgressText", progress, {0, 50}, {400, 90}), "", 72, Color::white);
+  view->progressAnimator = ProgressBar(progress, {0, -40}, {720, 60});
+
+  const Color lids[] = {Color::FromRgb(0xFF5E7A), Color::FromRgb(0x3FA9F5), Color::FromRgb(0x2BB673),
+                        Color::FromRgb(0xB25CFF)};
+  const Color boxes[] = {Color::FromRgb(0xE23E5E), Color::FromRgb(0x1E7FCB), Color::FromRgb(0x1E9256),
+                         Color::FromRgb(0x8B3AD6)};
+  for (int i = 0; i < 4; ++i) view->gifts.emplace_back(BuildGift(panel, i, lids[i], boxes[i]));
+
+  view->mainMenuButton = Choice(content, "MainMenuButton", -210, Color::FromRgb(0x6B6890), Color::FromRgb(0x9C99C2),
+                                TextNames::challengepopup3, view->mainMenuButtonAlpha);
+  view->challengesButton = Choice(content, "ChallengesButton", 210, Color::FromRgb(0x1769AA),
+                                  Color::FromRgb(0x4FB3F0), TextNames::challengepopup1, view->challengesButtonAlpha);
+  return view;
+}
