@@ -25,12 +25,6 @@
 namespace {
 using namespace ChallengeViewParts;
 
-std::string Without(std::string text, std::string_view drop) {
-  text.erase(std::remove_if(text.begin(), text.end(), [&](char c) { return drop.find(c) != std::string_view::npos; }),
-             text.end());
-  return text;
-}
-
 void ShowFirst(const std::vector<engine::Ref<engine::GameObject>>& objects, int count) {
   for (std::size_t i = 0; i < objects.size(); ++i)
     if (engine::GameObject* object = objects[i].Get()) object->SetActive(static_cast<int>(i) < count);

@@ -136,7 +136,9 @@ bool Base64UrlDecode(std::string_view text, std::string& out) {
       out.push_back(static_cast<char>((buffer >> bits) & 0xFF));
     }
   }
-  return true;
+  // The bits left over after the last byte are zero in the one encoding of these bytes; a text with
+  // others set is another text for the same bytes (a changed signature that would still verify).
+  return (buffer & ((1u << bits) - 1)) == 0;
 }
 
 Bytes AesGcmSeal(const Bytes& key, std::string_view plaintext) {

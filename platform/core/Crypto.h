@@ -30,7 +30,8 @@ Bytes FromHex(std::string_view hex);
 // URL-safe alphabet, no padding.
 std::string Base64UrlEncode(std::string_view data);
 std::string Base64UrlEncode(const Bytes& data);
-// False on characters outside the alphabet or an impossible length.
+// False on characters outside the alphabet, an impossible length, or bits set after the last byte
+// (each byte string has one encoding).
 bool Base64UrlDecode(std::string_view text, std::string& out);
 
 // AES-256-GCM with a fresh 12-byte nonce: nonce | ciphertext | 16-byte tag. `key` must hold 32 bytes.

@@ -99,6 +99,7 @@ class KillRecoveryTest : public ::testing::Test {
 
   static std::vector<std::string> Leftovers(const fs::path& folder) {
     std::vector<std::string> found;
+    if (!fs::exists(folder)) return found;  // killed before it made its first folder
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
       const std::string name = entry.path().filename().string();
       if (files::IsTemporaryName(name) || name.starts_with("seeding-")) found.push_back(name);
