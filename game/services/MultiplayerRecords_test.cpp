@@ -9,6 +9,7 @@
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/PlayerScore.h"
+#include "game/storage/SKe.h"
 #include "game/storage/StorageTestFixture.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "game/services/SolvedPositionRepository.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
+#include "game/storage/StorageRawKeys.h"
 
 namespace {
 
@@ -55,7 +56,8 @@ TEST_F(MultiplayerRepositoriesTest, QueueApplicationsAndOpponentRequests) {
   Pump(queue.RequestBot(Language::DE, "g4", MultiplayerGameType::COOP, 2));
   const json requests = Node("botRequest");
   ASSERT_EQ(requests.size(), 1u);
-  const auto& [id, request] = *requests.items().begin();
+  const std::string id = requests.begin().key();
+  const json request = requests.begin().value();
   EXPECT_EQ(request["AppVersion"], 50);
   EXPECT_EQ(request["Language"], 6);
   EXPECT_TRUE(request["ServerTime"].is_number()) << "the server filled its time in";
@@ -173,14 +175,21 @@ TEST_F(MultiplayerRepositoriesTest, PingsSolvedCellsAnswersAndTheSwitch) {
 TEST_F(MultiplayerRepositoriesTest, MultiplayerPointsNeverGoBelowZeroAndUploadAtOnce) {
   StartServer(json::object());
   const std::string uid = (*services)->Auth().CurrentUserId();
+  engine::Preferences().SetString(std::string(StorageRawKeys::UserIdentity), uid);  // the signed-in player
   MultiplayerScoreService::AddScore(3);
   MultiplayerScoreService::AddScore(-5);
+
   for (const Score& total : {MultiplayerScoreService::GetWeekly(), MultiplayerScoreService::GetMonthly(),
                              MultiplayerScoreService::GetAllTime()}) {
     EXPECT_EQ(total.Points, 0);
     EXPECT_TRUE(total.LeaderBoardId.ends_with("Multiplayer"));
   }
   Pump(*MultiplayerScoreService::Flush(true));
+  // The two additions' own uploads run on beside it.
+  for (int i = 0; i < 1000 && Node("scoreAlert").size() < 3; ++i) {
+    engine::MainThreadQueue::WaitForWork(5);
+    engine::MainThreadQueue::Drain();
+  }
   EXPECT_EQ(Node("allScores/EN/alltime_Multiplayer/" + uid + "/Points"), 0);
   EXPECT_EQ(Node("scoreAlert").size(), 3u) << "one notice per upload: both additions and the flush";
   EXPECT_FALSE(MultiplayerScoreService::Flush(false)) << "within the interval nothing is uploaded";

@@ -92,8 +92,12 @@ TEST_F(ScoresRepositoryTest, TheOwnTotalIsMergedSortedAndRanked) {
     for (const auto& [rank, entry] : result->LeaderBoard) {
       EXPECT_EQ(rank, k) << "numbered from 1 without gaps";
       EXPECT_EQ(entry.Order, rank);
-      if (c.listed && entry.UserId == kMe) EXPECT_EQ(rank, c.expectedRank);
-      if (static_cast<std::size_t>(k) <= c.topNames.size()) EXPECT_EQ(entry.UserName, c.topNames[k - 1]);
+      if (c.listed && entry.UserId == kMe) {
+        EXPECT_EQ(rank, c.expectedRank);
+      }
+      if (static_cast<std::size_t>(k) <= c.topNames.size()) {
+        EXPECT_EQ(entry.UserName, c.topNames[k - 1]);
+      }
       ++k;
     }
   }

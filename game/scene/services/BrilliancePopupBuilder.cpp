@@ -131,9 +131,10 @@ BrilliancePopupView* BrilliancePopupBuilder::Build(GameObject& popupsRoot) {
   root->SetActive(false);
   auto* background = root->AddComponent<engine::CanvasGroup>();
   background->SetAlpha(0.f);
-  // The whole screen under the chrome's header: the menu behind it does not show through.
+  // The whole screen below the chrome's header, whose title and back button stay in view.
   GameObject* backdrop = SceneParts::Fill("Backdrop", root);
-  SceneParts::Gradient(backdrop, kDeepBlue, kViolet, 0, true);
+  Inset(backdrop, kHeaderBottom - 20, 0);
+  SceneParts::Gradient(backdrop, kDeepBlue, kViolet, 48, true);
 
   GameObject* panel = SceneParts::Fill("Panel", root);
   Inset(panel, kHeaderBottom, 0);
