@@ -54,7 +54,7 @@ PlayerScoreView* Row(GameObject* parent, const std::string& name, Color face, Co
   layout->SetPreferredHeight(kRowHeight);
   layout->SetMinHeight(kRowHeight);
 
-  GameObject* badgeObject = SceneParts::Centre("Badge", row, Vector2{-400, 0}, Vector2{100, 100});
+  GameObject* badgeObject = SceneParts::Centre("Badge", row, Vector2{-400, 6}, Vector2{110, 110});
   auto* badge = badgeObject->AddComponent<engine::Image>();
   badge->SetPreserveAspect(true);
   badge->SetRaycastTarget(false);

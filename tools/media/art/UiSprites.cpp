@@ -141,7 +141,7 @@ Raster Sun() {
   return r;
 }
 
-// A medal of the top three ranks: a ribbon behind a rimmed disc with a star.
+// A medal of the top three ranks: a ribbon behind a rimmed disc.
 Raster Badge(std::uint32_t light, std::uint32_t deep, std::uint32_t ribbon) {
   Raster r(128, 128);
   r.Triangle(34, 4, 62, 4, 58, 70, C::Hex(ribbon), 1.f);
@@ -149,13 +149,8 @@ Raster Badge(std::uint32_t light, std::uint32_t deep, std::uint32_t ribbon) {
   r.Circle(64, 80, 44, C::Hex(deep), 1.2f);
   r.Shape({20, 32, 108, 120}, [](float x, float y) { return std::sqrt((x - 64) * (x - 64) + (y - 76) * (y - 76)) - 42; },
           [light, deep](float, float y) { return Mix(C::Hex(light), C::Hex(deep), Clamp01((y - 34) / 84)); }, 1.2f);
-  r.Ring(64, 76, 32, 4, Rgba{1, 1, 1, 0.55f}, 1.f);
-  const float cx = 64, cy = 77;
-  for (int i = 0; i < 5; ++i) {
-    const float a = -1.5708f + i * 1.2566f, b = a + 0.6283f, b2 = a - 0.6283f;
-    r.Triangle(cx + std::cos(a) * 22, cy + std::sin(a) * 22, cx + std::cos(b) * 9, cy + std::sin(b) * 9,
-               cx + std::cos(b2) * 9, cy + std::sin(b2) * 9, Rgba{1, 1, 1, 0.9f}, 0.8f);
-  }
+  // The rank's number sits in the plain middle.
+  r.Ring(64, 76, 34, 4, Rgba{1, 1, 1, 0.55f}, 1.f);
   return r;
 }
 
