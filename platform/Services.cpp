@@ -1,6 +1,8 @@
 #include "platform/Services.h"
 
+#include "engine/core/Log.h"
 #include "platform/core/FileUtil.h"
+#include "platform/database/BoardFiller.h"
 
 #include <mutex>
 
@@ -26,6 +28,12 @@ Services::Services(ServicesOptions options) {
   const CallTiming timing{settings_.databaseDelaySeconds, settings_.timeoutSeconds};
 
   server_ = std::make_shared<TreeServer>(settings_.serverDir, settings_.seedDir);
+  try {
+    BoardFiller::FillCurrentBoards(*server_, settings_.boardFiller, engine::DateTime::UtcNow());
+  } catch (const std::exception& e) {
+    // Empty boards are only quieter: the services start all the same.
+    engine::Log::Warning("The leaderboards' simulated players could not be written: {}", e.what());
+  }
   signer_ = std::make_shared<const TokenSigner>(TokenSigner::FromKeyFile(settings_.signingKeyPath));
   auto accounts = std::make_shared<AccountStore>(settings_.serverDir, settings_.passwordHashIterations);
   auth_ = std::make_shared<EmbeddedAuthService>(settings_, accounts, signer_, remoteThread_, std::make_shared<FaultPlan>());

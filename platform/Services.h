@@ -7,7 +7,8 @@
 // Set-up: the settings come from the data folder's settings file over built-in defaults
 // (PlatformSettings), the server folder from `serverDir` (the app's `--server-dir`) or the
 // settings, seeded on first run from the seed folder. Two Services on one server folder are two
-// devices of one server.
+// devices of one server. The server fills its current leaderboards with simulated players when
+// they are empty (BoardFiller).
 //
 // Threads: one dispatcher thread for the remote services (database, file store, authentication,
 // back-end check) and one for the sign-in SDKs. Every accessor may be used from any thread; the

@@ -17,6 +17,7 @@
 #include "game/scene/GameplaySceneBuilder.h"
 #include "game/scene/LanguagePopupBuilder.h"
 #include "game/scene/NavigationSceneBuilder.h"
+#include "game/scene/services/BrilliancePopupBuilder.h"
 #include "game/scene/services/EditProfilePopupBuilder.h"
 #include "game/scene/services/RegisterPopupBuilder.h"
 #include "game/services/AnonymousAuthHandler.h"
@@ -25,6 +26,8 @@
 #include "game/services/FacebookAuthHandler.h"
 #include "game/services/GoogleAuthHandler.h"
 #include "game/services/BrillianceScoreService.h"
+#include "game/services/MultiplayerScoreService.h"
+#include "game/services/MultiplayerService.h"
 #include "game/services/ServerTimeService.h"
 
 namespace {
@@ -52,6 +55,8 @@ GameLoader* GameSceneBuilder::Build() {
   signIn.AddComponent<GoogleAuthHandler>();
   Service<ServerTimeService>("ServerTimeService", services);
   Service<BrillianceScoreService>("BrillianceScoreService", services);
+  Service<MultiplayerService>("MultiplayerService", services);
+  Service<MultiplayerScoreService>("MultiplayerScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
   // What a language change redraws on the menu, in the service's order (the gameplay scene wires
@@ -75,6 +80,7 @@ GameLoader* GameSceneBuilder::Build() {
   LanguagePopupBuilder::Build(roots.popupsContainer->gameObject());
   RegisterPopupBuilder::Build(roots.popupsContainer->gameObject());
   EditProfilePopupBuilder::Build(roots.popupsContainer->gameObject());
+  BrilliancePopupBuilder::Build(roots.popupsContainer->gameObject());
 
   loader->popupsContainer = roots.popupsContainer;
   loader->gameViewsContainer = roots.gameViewsContainer;

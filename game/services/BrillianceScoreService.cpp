@@ -1,7 +1,5 @@
 #include "game/services/BrillianceScoreService.h"
 
-#include <fmt/format.h>
-
 #include <optional>
 
 #include "engine/core/ProcessState.h"
@@ -10,6 +8,7 @@
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
+#include "platform/database/BoardPeriods.h"
 
 namespace {
 
@@ -26,31 +25,30 @@ BoardIds& Ids() {
   return ids;
 }
 
-// The stored record when it belongs to the board, with the player's current name, id and avatar.
-Score Read(StorageKey<std::optional<Score>>& key, const std::string& boardId, bool anyBoard) {
+}  // namespace
+
+Score BrillianceScoreService::ReadTotal(StorageKey<std::optional<Score>>& key, const std::string& boardId,
+                                        bool anyBoard) {
   std::optional<Score> stored = LS::Get(key);
-  if (!stored || (!anyBoard && stored->LeaderBoardId != boardId)) return BrillianceScoreService::NewScore(boardId);
+  if (!stored || (!anyBoard && stored->LeaderBoardId != boardId)) return NewScore(boardId);
   stored->UserId = LSh::UserId();
   stored->UserName = LSh::UserName();
   stored->AvatarId = LS::Get(SKe::AvatarId);
   return *stored;
 }
 
-}  // namespace
-
-int BrillianceScoreService::WeekOfYear(const engine::DateTime& reading) {
-  const int day = reading.DayOfYear() - 1;
-  const int weekday = static_cast<int>(reading.DayOfWeek());
-  const int firstWeekday = weekday - day % 7;  // of 1 January; may be negative
-  return (day + (firstWeekday - 1 + 14) % 7) / 7 + 1;
+void BrillianceScoreService::DrawAvatarIfNone(RandomGenerator& generator) {
+  if (LS::Get(SKe::AvatarId) <= 0) LS::Set(SKe::AvatarId, generator.Next(1, Config::MaxAvatarId() + 1));
 }
 
+int BrillianceScoreService::WeekOfYear(const engine::DateTime& reading) { return platform::BoardPeriods::WeekOfYear(reading); }
+
 std::string BrillianceScoreService::WeekBoardId(const engine::DateTime& reading) {
-  return fmt::format("{0}_{1}_Weekly", reading.Year(), WeekOfYear(reading));
+  return platform::BoardPeriods::WeekId(reading);
 }
 
 std::string BrillianceScoreService::MonthBoardId(const engine::DateTime& reading) {
-  return fmt::format("{0}_{1}_Monthly", reading.Year(), reading.Month());
+  return platform::BoardPeriods::MonthId(reading);
 }
 
 void BrillianceScoreService::UpdateBoards() {
@@ -90,17 +88,17 @@ Score BrillianceScoreService::NewScore(const std::string& scoreBoardId) {
 
 Score BrillianceScoreService::GetWeeklyBrillience() {
   UpdateBoards();
-  return Read(SKe::WeeklyBrilliance, Ids().weeklyScoreBoardId, false);
+  return ReadTotal(SKe::WeeklyBrilliance, Ids().weeklyScoreBoardId, false);
 }
 
 Score BrillianceScoreService::GetMonthlyBrillience() {
   UpdateBoards();
-  return Read(SKe::MonthlyBrilliance, Ids().monthlyScoreBoardId, false);
+  return ReadTotal(SKe::MonthlyBrilliance, Ids().monthlyScoreBoardId, false);
 }
 
 Score BrillianceScoreService::GetBrillience() {
   UpdateBoards();
-  return Read(SKe::Brilliance, Ids().allTimeScoreBoardId, true);
+  return ReadTotal(SKe::Brilliance, Ids().allTimeScoreBoardId, true);
 }
 
 std::int32_t BrillianceScoreService::Current() { return GetBrillience().Points; }
@@ -123,7 +121,7 @@ void BrillianceScoreService::OnEnable() {
 }
 
 engine::Routine BrillianceScoreService::PrepareBoards() {
-  if (LS::Get(SKe::AvatarId) <= 0) LS::Set(SKe::AvatarId, random().Next(1, Config::MaxAvatarId() + 1));
+  DrawAvatarIfNone(random());
   // Only precomputes the ids: the getters compute them again, synchronised or not.
   if (ServerTimeService* clock = ServerTimeService::Exists() ? ServerTimeService::Instance() : ServerTimeService::FindInstance()) {
     co_await clock->WaitForServerTime();

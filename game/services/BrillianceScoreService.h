@@ -9,12 +9,15 @@
 // component is in the scene; the component only draws the avatar number and precomputes the ids at
 // start. Main thread only.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/DateTime.h"
 #include "engine/scene/Routine.h"
 #include "game/core/BrindleSingleton.h"
+#include "game/core/RandomGenerator.h"
 #include "game/storage/Score.h"
+#include "game/storage/StorageKey.h"
 
 class BrillianceScoreService : public BrindleSingleton<BrillianceScoreService> {
  public:
@@ -49,6 +52,13 @@ class BrillianceScoreService : public BrindleSingleton<BrillianceScoreService> {
   static std::string WeekBoardId(const engine::DateTime& reading);
   static std::string MonthBoardId(const engine::DateTime& reading);
   static int WeekOfYear(const engine::DateTime& reading);
+
+  // The total stored under `key` when it belongs to `boardId` (any board with `anyBoard`), with the
+  // player's current name, id and avatar; otherwise a fresh total for the board. Shared with the
+  // multiplayer totals.
+  static Score ReadTotal(StorageKey<std::optional<Score>>& key, const std::string& boardId, bool anyBoard);
+  // Stores a random avatar number from 1 to Config::MaxAvatarId() when none was chosen (0 or less).
+  static void DrawAvatarIfNone(RandomGenerator& generator);
 
  protected:
   void OnEnable() override;

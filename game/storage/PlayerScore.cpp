@@ -1,5 +1,6 @@
 #include "game/storage/PlayerScore.h"
 
+#include "game/storage/LSh.h"
 #include "game/storage/StoredJson.h"
 
 namespace {
@@ -39,3 +40,13 @@ void to_json(nlohmann::json& j, const PlayerScore& value) { Write(j, value); }
 void to_json(nlohmann::ordered_json& j, const PlayerScore& value) { Write(j, value); }
 void from_json(const nlohmann::json& j, PlayerScore& value) { Read(j, value); }
 void from_json(const nlohmann::ordered_json& j, PlayerScore& value) { Read(j, value); }
+
+Score PlayerScore::ToScore() const {
+  Score score;
+  score.UserId = LSh::UserId();
+  score.UserName = LSh::UserName();
+  score.Points = GamesWon;
+  score.Order = RatingOrder;
+  score.AvatarId = AvatarId;
+  return score;
+}

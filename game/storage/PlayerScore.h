@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/storage/BanReason.h"
+#include "game/storage/Score.h"
 
 struct PlayerScore {
   std::int32_t RatingOrder = 0;
@@ -19,6 +20,9 @@ struct PlayerScore {
   ::BanReason BanReason = ::BanReason::NoBan;
 
   bool operator==(const PlayerScore&) const = default;
+
+  // The rating as a board entry: the own id and name, GamesWon as points, RatingOrder as rank.
+  ::Score ToScore() const;
 };
 
 // JSON object with the members RatingOrder, IsBot, UserName, UserId, GamesWon, ScoreBoardId,

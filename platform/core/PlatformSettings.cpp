@@ -21,6 +21,12 @@ fs::path PlatformSettings::DefaultServerDir() {
 }
 
 // The sandbox store console's price list, in US dollars.
+// The game's 31 languages as they appear in remote paths.
+std::vector<std::string> BoardFillerSettings::DefaultLanguages() {
+  return {"AZ", "BR", "BU", "CH", "CS", "DA", "DE", "EN", "ES", "FI", "FR", "GR", "HR", "HU", "ID", "IT",
+          "JPH", "JPK", "LT", "MA", "NL", "NO", "PL", "PT", "RO", "RU", "SE", "SK", "SL", "TR", "UK"};
+}
+
 std::map<std::string, double> StoreSandboxSettings::DefaultPrices() {
   std::map<std::string, double> prices{
       {"no_ads", 2.99},   {"bundle_1", 4.99}, {"bundle_2", 9.99}, {"bundle_3", 19.99}, {"bundle_4", 49.99},
@@ -113,6 +119,11 @@ void PlatformSettings::Apply(const json& s) {
     Read(a, "titles", storeSandbox.titles);
     Read(a, "sheetAnswer", storeSandbox.sheetAnswer);
   }
+  if (auto it = s.find("boardFiller"); it != s.end() && it->is_object()) {
+    Read(*it, "players", boardFiller.players);
+    Read(*it, "seed", boardFiller.seed);
+    Read(*it, "languages", boardFiller.languages);
+  }
   if (auto it = s.find("testAccount"); it != s.end() && it->is_object()) {
     Read(*it, "subject", testAccount.subject);
     Read(*it, "displayName", testAccount.displayName);
@@ -147,6 +158,7 @@ PlatformSettings PlatformSettings::Load(const fs::path& dataDir, const std::opti
   if (settings.signingKeyPath.empty()) settings.signingKeyPath = settings.serverDir / "signing.key";
   if (settings.passwordHashIterations < 1) settings.passwordHashIterations = 1;
   if (settings.eventMemoryCapacity < 0) settings.eventMemoryCapacity = 0;
+  if (settings.boardFiller.players < 0) settings.boardFiller.players = 0;
   return settings;
 }
 

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -53,6 +55,17 @@ struct StoreSandboxSettings {
   static std::map<std::string, std::string> DefaultTitles();
 };
 
+// The server's simulated players on the leaderboards: how many fill each board of the current week,
+// month and all time in each language (0: none), and the seed that makes a fresh server's boards
+// the same on every run.
+struct BoardFillerSettings {
+  int players = 40;          // "players"
+  std::uint32_t seed = 29;   // "seed"
+  std::vector<std::string> languages = DefaultLanguages();  // "languages": the boards' language parts
+
+  static std::vector<std::string> DefaultLanguages();
+};
+
 // The account the sandbox sign-in SDKs sign in as (one subject per provider, derived from it).
 struct TestAccount {
   std::string subject = "sandbox-player-1";
@@ -76,6 +89,7 @@ struct PlatformSettings {
   StoreSandboxSettings storeSandbox;                                                   // "storeSandbox": {...}
   AdSandboxSettings adSandbox;                                                         // "adSandbox": {...}
   TestAccount testAccount;                                                             // "testAccount": {...}
+  BoardFillerSettings boardFiller;                                                     // "boardFiller": {...}
 
   double databaseDelaySeconds = 0.02;  // "databaseDelaySeconds": time before a database call completes
   double sdkDelaySeconds = 0.05;       // "sdkDelaySeconds": time before a sign-in SDK answers

@@ -6,7 +6,7 @@ namespace platform {
 
 namespace {
 
-enum class Rule { Owner, Content, AppendOnly, Open };
+enum class Rule { Owner, Content, AppendOnly, OwnScore, OwnTopEntry, Open };
 
 struct RuleRow {
   std::string_view node;
@@ -17,8 +17,8 @@ constexpr std::array kRules{
     RuleRow{"playerProgress", Rule::Owner},      RuleRow{"config", Rule::Content},
     RuleRow{"levelSet", Rule::Content},          RuleRow{"nextLevels", Rule::Content},
     RuleRow{"questions", Rule::Content},         RuleRow{"challengeLevels", Rule::Content},
-    RuleRow{"challengeLevels2", Rule::Content},  RuleRow{"allLeaderboards", Rule::Content},
-    RuleRow{"allScores", Rule::Content},         RuleRow{"deviceProgress", Rule::Content},
+    RuleRow{"challengeLevels2", Rule::Content},  RuleRow{"allLeaderboards", Rule::OwnTopEntry},
+    RuleRow{"allScores", Rule::OwnScore},        RuleRow{"deviceProgress", Rule::Content},
     RuleRow{"reports", Rule::AppendOnly},
 };
 
@@ -39,6 +39,8 @@ bool DatabaseRules::CanRead(const DbPath& path, std::string_view uid) {
     case Rule::Owner:
       return path.size() >= 2 && path[1] == uid;
     case Rule::Content:
+    case Rule::OwnScore:
+    case Rule::OwnTopEntry:
     case Rule::Open:
       return true;
     case Rule::AppendOnly:
@@ -56,6 +58,13 @@ bool DatabaseRules::CanWrite(const DbPath& path, std::string_view uid, bool targ
       return false;
     case Rule::AppendOnly:
       return path.size() == 2 && !targetExists && !removes;
+    case Rule::OwnScore:
+      // "allScores/{language}/{board}/{uid}": the whole record of one's own total, nothing inside it
+      // (its rank is the server's) and nobody else's.
+      return path.size() == 4 && path[3] == uid;
+    case Rule::OwnTopEntry:
+      // "allLeaderboards/{language}/{board}/topPlayers/{uid}": one's own entry of a board's list.
+      return path.size() == 5 && path[3] == "topPlayers" && path[4] == uid;
     case Rule::Open:
       return true;
   }

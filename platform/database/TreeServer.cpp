@@ -271,11 +271,20 @@ std::vector<std::pair<std::string, json>> TreeServer::Query(const DbPath& path, 
 }
 
 void TreeServer::Write(const std::vector<std::pair<DbPath, json>>& writes, std::string_view uid, std::int64_t nowMs) {
+  // Damaged values too deep to copy safely are refused before anything is copied.
+  for (const auto& [path, value] : writes) TreeStore::CheckDepth(path, value);
+  std::vector<UserWrite> each;
+  each.reserve(writes.size());
+  for (const auto& [path, value] : writes) each.push_back({path, value, std::string(uid)});
+  WriteEach(each, nowMs);
+}
+
+void TreeServer::WriteEach(const std::vector<UserWrite>& writes, std::int64_t nowMs) {
   std::vector<json> values;
   values.reserve(writes.size());
-  for (const auto& [path, value] : writes) {
-    TreeStore::CheckDepth(path, value);
-    values.push_back(TreeStore::Normalize(value, nowMs));
+  for (const UserWrite& write : writes) {
+    TreeStore::CheckDepth(write.path, write.value);
+    values.push_back(TreeStore::Normalize(write.value, nowMs));
   }
 
   std::lock_guard guard(mutex_);
@@ -283,19 +292,19 @@ void TreeServer::Write(const std::vector<std::pair<DbPath, json>>& writes, std::
   Recover();
   std::set<std::string> touched;
   for (std::size_t i = 0; i < writes.size(); ++i) {
-    const DbPath& path = writes[i].first;
+    const DbPath& path = writes[i].path;
     if (!path.empty()) {
       Held& held = Current(path[0]);
       if (!held.whole) LoadWhole(path[0], held);
       touched.insert(path[0]);
     }
     bool exists = !path.empty() && store_.Find(path) != nullptr;
-    if (!DatabaseRules::CanWrite(path, uid, exists, values[i].is_null())) {
+    if (!DatabaseRules::CanWrite(path, writes[i].uid, exists, values[i].is_null())) {
       for (const auto& key : touched) ShrinkIfLarge(key);
       throw DatabaseError::PermissionDenied();
     }
   }
-  for (std::size_t i = 0; i < writes.size(); ++i) store_.Set(writes[i].first, std::move(values[i]));
+  for (std::size_t i = 0; i < writes.size(); ++i) store_.Set(writes[i].path, std::move(values[i]));
   try {
     PersistAll(touched);
   } catch (...) {

@@ -56,6 +56,14 @@ class TreeServer {
   // (several top-level nodes through one journal record, so a kill cannot leave half of them).
   // A null value removes. `nowMs` resolves server timestamps.
   void Write(const std::vector<std::pair<DbPath, json>>& writes, std::string_view uid, std::int64_t nowMs);
+  // The same with a writer of its own for each write, every one checked against the rules as that
+  // user: the server's simulated players store their totals in one commit.
+  struct UserWrite {
+    DbPath path;
+    json value;
+    std::string uid;
+  };
+  void WriteEach(const std::vector<UserWrite>& writes, std::int64_t nowMs);
 
   const std::filesystem::path& Dir() const { return dir_; }
   std::filesystem::path FilesDir() const { return dir_ / "files"; }

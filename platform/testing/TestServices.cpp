@@ -21,7 +21,7 @@ std::shared_ptr<Services> TestServices::SecondDevice(nlohmann::json settings) {
 
 std::shared_ptr<Services> TestServices::Make(const std::string& device, nlohmann::json settings) {
   nlohmann::json all{{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
-                     {"passwordHashIterations", 1000}};
+                     {"passwordHashIterations", 1000}, {"boardFiller", {{"players", 0}}}};
   if (settings.is_object()) all.update(settings);
   ServicesOptions options;
   options.dataDir = folder_ / device;

@@ -9,7 +9,9 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "game/scene/SceneWidgets.h"
+#include "game/scene/services/BrilliancePopupOpener.h"
 #include "game/services/Brilliance.h"
 #include "game/services/BrillianceManager.h"
 #include "game/services/Sun.h"
@@ -89,7 +91,7 @@ engine::Prefab BrillianceEffectBuilder::SunTemplate() {
     GameObject* rays = SceneWidgets::Centered("Rays", root, {0, 0}, {250, 250});
     Rays(rays, 8, {30, 290}, kGold.WithAlpha(0.9f));
     Disc(root, "Glow", {0, 0}, 236, kCream.WithAlpha(0.55f), kGold.WithAlpha(0.2f));
-    Disc(root, "Disc", {0, 0}, 196, kGold, kDeepGold);
+    engine::Shape* disc = Disc(root, "Disc", {0, 0}, 196, kGold, kDeepGold);
     Disc(root, "Shine", {-22, 30}, 120, Color::white.WithAlpha(0.32f), Color::white.WithAlpha(0.f));
     GameObject* label = SceneWidgets::Centered("Text", root, {0, 0}, {180, 130});
     auto* text = label->AddComponent<engine::Text>();
@@ -101,6 +103,11 @@ engine::Prefab BrillianceEffectBuilder::SunTemplate() {
     label->SetActive(false);  // the caption shows once a number is set
     auto* sun = root->AddComponent<Sun>();
     sun->text = text;
+    // The sun opens the brilliance leaderboard from the main screen.
+    disc->SetRaycastTarget(true);
+    auto* button = root->AddComponent<engine::Button>();
+    button->SetTargetGraphic(disc);
+    button->onClick().Add([] { BrilliancePopupOpener::Open(); });
     return root;
   });
 }

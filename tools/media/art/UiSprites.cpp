@@ -141,6 +141,19 @@ Raster Sun() {
   return r;
 }
 
+// A medal of the top three ranks: a ribbon behind a rimmed disc.
+Raster Badge(std::uint32_t light, std::uint32_t deep, std::uint32_t ribbon) {
+  Raster r(128, 128);
+  r.Triangle(34, 4, 62, 4, 58, 70, C::Hex(ribbon), 1.f);
+  r.Triangle(94, 4, 66, 4, 70, 70, C::Hex(ribbon), 1.f);
+  r.Circle(64, 80, 44, C::Hex(deep), 1.2f);
+  r.Shape({20, 32, 108, 120}, [](float x, float y) { return std::sqrt((x - 64) * (x - 64) + (y - 76) * (y - 76)) - 42; },
+          [light, deep](float, float y) { return Mix(C::Hex(light), C::Hex(deep), Clamp01((y - 34) / 84)); }, 1.2f);
+  // The rank's number sits in the plain middle.
+  r.Ring(64, 76, 34, 4, Rgba{1, 1, 1, 0.55f}, 1.f);
+  return r;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, Raster>> UiSprites::All() {
@@ -159,5 +172,8 @@ std::vector<std::pair<std::string, Raster>> UiSprites::All() {
   out.emplace_back("UI/Icons/Shuffle", Shuffle());
   out.emplace_back("UI/Icons/Incense", Incense());
   out.emplace_back("UI/Icons/Sun", Sun());
+  out.emplace_back("UI/Badges/1", Badge(0xffe680, 0xe89a12, 0xe8505b));
+  out.emplace_back("UI/Badges/2", Badge(0xf4f6fa, 0x9aa3b5, 0x3b7ddd));
+  out.emplace_back("UI/Badges/3", Badge(0xf6c18f, 0xb8652a, 0x2fb36b));
   return out;
 }
