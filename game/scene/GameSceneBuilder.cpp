@@ -7,6 +7,7 @@
 #include "game/core/Worker.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/modes/GrammarService.h"
 #include "game/ui/InGameProgressService.h"
 #include "game/ui/MenuDisplayUtility.h"
 #include "game/content/AvatarImageService.h"
@@ -54,6 +55,7 @@ GameLoader* GameSceneBuilder::Build() {
   Service<BrillianceScoreService>("BrillianceScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
+  Service<GrammarService>("GrammarService", services);
   // What a language change redraws on the menu, in the service's order (the settings popup and the
   // notification carousel are not in this scene; the gameplay scene wires the brilliance widget).
   LanguageChangeService::MenuRedraw& redraw = LanguageChangeService::Redraw();

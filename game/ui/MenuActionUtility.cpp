@@ -1,5 +1,7 @@
 #include "game/ui/MenuActionUtility.h"
 
+#include "game/modes/ReportBroker.h"
+
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
@@ -129,7 +131,7 @@ void MenuActionUtility::SignInPopup() {
   Click();
 }
 
-// The progress popup, the settings, the challenge hub and the word report come with their own
+// The progress popup, the settings and the challenge hub come with their own
 // screens; until then their buttons do nothing. The quest's plain button does nothing by design.
 void MenuActionUtility::ProgressPopup() {}
 void MenuActionUtility::SettingsPopup() {}
@@ -146,7 +148,11 @@ void MenuActionUtility::ChallengeGame() {
 // The challenge hub comes with the expeditions; until then its button starts today's daily challenge.
 void MenuActionUtility::ChallengeMenu() { ChallengeGame(); }
 void MenuActionUtility::Quest() {}
-void MenuActionUtility::Report() {}
+void MenuActionUtility::Report() {
+  if (MenuLocked) return;
+  ReportBroker::EnterAtLevelEnd();
+  Click();
+}
 void MenuActionUtility::Shop() {
   if (MenuLocked) return;
   UINavigation* navigation = UINavigation::FindInstance();

@@ -15,6 +15,7 @@ void GameplayActionsManager::Awake() {
   GameplayObject<GameplayActionsManager>::Awake();
   if (Shuffle* button = shuffle.Get()) button->SetInstance(button);
   if (Hint* button = hint.Get()) button->SetInstance(button);
+  if (BonusWords* button = bonusWords.Get()) button->SetInstance(button);
 }
 
 void GameplayActionsManager::Initialize(GameBroker* broker) {
@@ -22,6 +23,8 @@ void GameplayActionsManager::Initialize(GameBroker* broker) {
   level = LSh::CurrentLevel();
   if (Shuffle* button = shuffle.Get()) button->SetEnabled(IsShuffleButtonEnabled());
   if (Hint* button = hint.Get()) button->SetEnabled(IsHintButtonEnabled());
+  // Off at the level's start unless the board restored bonus words just before.
+  if (BonusWords* button = bonusWords.Get()) button->SetEnabled(button->bonusCount > 0);
 }
 
 bool GameplayActionsManager::IsShuffleButtonEnabled() const {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/gameplay/GameplayObject.h"
+#include "game/gameplay/powerups/BonusWords.h"
 #include "game/gameplay/powerups/Hint.h"
 #include "game/gameplay/powerups/Shuffle.h"
 
@@ -18,6 +19,7 @@ class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
   // Scene data.
   engine::Ref<Shuffle> shuffle;
   engine::Ref<Hint> hint;
+  engine::Ref<BonusWords> bonusWords;
 
   // Keeps the broker, reads the current level and switches the buttons by the rules below.
   void Initialize(GameBroker* broker) override;
@@ -35,6 +37,6 @@ class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
   void Awake() override;
   void VisitRefs(engine::RefVisitor& v) override {
     GameplayObject<GameplayActionsManager>::VisitRefs(v);
-    v(shuffle, hint);
+    v(shuffle, hint, bonusWords);
   }
 };

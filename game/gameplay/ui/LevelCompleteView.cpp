@@ -10,6 +10,8 @@ void LevelCompleteView::Awake() {
   PopupView::Awake();
   completeViews.clear();
   if (singlePlayerCompleteView) completeViews.emplace_back(static_cast<ICompleteView*>(singlePlayerCompleteView.Get()));
+  for (const auto& [mode, panel] : modePanels)
+    if (panel) completeViews.push_back(panel);
 }
 
 void LevelCompleteView::OnEnable() {
@@ -20,6 +22,8 @@ void LevelCompleteView::OnEnable() {
   if (Bootstrap::GameMode == GameMode::SinglePlayer && singlePlayerCompleteView) {
     current = static_cast<ICompleteView*>(singlePlayerCompleteView.Get());
   }
+  for (const auto& [mode, panel] : modePanels)
+    if (mode == Bootstrap::GameMode && panel) current = panel;
   if (auto* panel = current.Get()) panel->Animate();
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// One entry of the bonus-words popup's list: the word in the text on its object (or its label child)
+// and a mark shown for a secret word.
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+class BonusWord : public engine::Behaviour {
+ public:
+  BonusWord() = default;
+  BonusWord(const BonusWord&) = default;
+
+  engine::Ref<engine::GameObject> secret;
+
+  void SetSecret(bool on) {
+    if (engine::GameObject* mark = secret.Get()) mark->SetActive(on);
+  }
+
+ protected:
+  void VisitRefs(engine::RefVisitor& v) override {
+    engine::Behaviour::VisitRefs(v);
+    v(secret);
+  }
+};
