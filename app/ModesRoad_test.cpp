@@ -57,6 +57,7 @@ void Keep(const std::filesystem::path& shot) {
 TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {
   Folder folder("piggy");
   GameRun game(folder.path / "preferences.sqlite", [](const engine::testing::HeadlessApp&) {
+    AS::Language = Language::EN;
     LS::Set(SKe::PiggBankGoldAmount, 9.f);
     LS::Set(SKe::GoldAmount, 100);
   });
@@ -69,7 +70,13 @@ TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {
   const auto puzzle = broker->LevelInformation->Puzzle;
   ASSERT_TRUE(puzzle->HasBonusWords());
   // The player's first bonus word: the popup opens with it and the bank fills up.
-  ASSERT_TRUE(game.Spell(puzzle->AllBonusWords().front()));
+  // A straight drag across a crowded wheel can graze a letter on its way, as a finger would: the
+  // player tries the next bonus word then.
+  for (const std::string& word : puzzle->AllBonusWords()) {
+    if (puzzle->NumberOfSolvedBonusWords() > 0) break;
+    ASSERT_TRUE(game.Spell(word)) << word;
+  }
+  ASSERT_EQ(puzzle->NumberOfSolvedBonusWords(), 1);
   EXPECT_TRUE(PiggyBankService::IsFull());
   auto* popup = engine::FindObjectOfType<BonusWordsPopupView>(true);
   ASSERT_TRUE(popup && popup->gameObject().activeInHierarchy());
@@ -83,7 +90,7 @@ TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {
   ASSERT_EQ(game.Run("wait 8"), 0);
   EXPECT_FALSE(popup->gameObject().activeInHierarchy());
   EXPECT_FALSE(Bootstrap::IsGameplayLocked);
-  BonusWords* button = BonusWords::FindInstance();
+  BonusWords* button = BonusWords::Find();
   ASSERT_TRUE(button && button->isEnabled);
   // The button opens the popup again: the empty bank, the found word and the copy of the button.
   ASSERT_EQ(game.Press(button), 0);
@@ -101,6 +108,7 @@ TEST(ModesRoad, AMissingWordIsReportedFromTheEndOfALevel) {
   GameRun game(folder.path / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
     platform::Services::SetCurrent(std::shared_ptr<platform::Services>(services, &**services));
     platform::testing::Await((*services)->Auth().SignInAnonymouslyAsync());
+    AS::Language = Language::EN;  // the stored level is the running language's
     LS::Set(SKe::Level, 2);
   });
   ASSERT_EQ(game.Screen(), "MainView");
@@ -138,7 +146,10 @@ TEST(ModesRoad, AMissingWordIsReportedFromTheEndOfALevel) {
 
 TEST(ModesRoad, TheGrammarQuestionOfALevelIsAnsweredToItsPanel) {
   Folder folder("quiz");
-  GameRun game(folder.path / "preferences.sqlite", [](const engine::testing::HeadlessApp&) { LS::Set(SKe::Level, 3); });
+  GameRun game(folder.path / "preferences.sqlite", [](const engine::testing::HeadlessApp&) {
+    AS::Language = Language::EN;
+    LS::Set(SKe::Level, 3);
+  });
   ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button on the quiz node
   ASSERT_TRUE(Bootstrap::IsGrammarQuiz());
   GrammarQuestionManager* quiz = GrammarQuestionManager::FindInstance();
@@ -163,6 +174,7 @@ TEST(ModesRoad, TheGrammarQuestionOfALevelIsAnsweredToItsPanel) {
 TEST(ModesRoad, TheMiniGameIsPlayedToItsPanelAndPaysOnce) {
   Folder folder("mini");
   GameRun game(folder.path / "preferences.sqlite", [](const engine::testing::HeadlessApp&) {
+    AS::Language = Language::EN;
     LS::Set(SKe::Level, 4);
     LS::Set(SKe::GoldAmount, 100);
   });

@@ -80,8 +80,11 @@ void PiggyBankService::BonusWordFound(bool isSecret) {
   LS::Set(SKe::PiggBankGoldAmount, after);
   RefreshTexts();
   if (after >= cap && before < cap) {
+    // A popup already open (the player's first bonus word opens it) shows the full bank at once.
+    if (BonusWordsPopupView* popup = BonusWordsPopupView::FindInstance(); popup && popup->gameObject().activeInHierarchy())
+      Draw(true);
     if (Bootstrap::IsSinglePlayer()) BonusWordsPopupView::Open();
-    if (BonusWords* button = bonuswords ? bonuswords.Get() : BonusWords::FindInstance()) button->ToFull();
+    if (BonusWords* button = bonuswords ? bonuswords.Get() : BonusWords::Find()) button->ToFull();
   }
 }
 
@@ -208,7 +211,7 @@ void PiggyBankService::Draw(bool opened) {
     } else {
       if (engine::CanvasGroup* group = bonusObjects.Get()) group->SetAlpha(0.f);
       SetText(text, TextOrEmpty(TextNames::ingame270));
-      if (BonusWords* button = bonuswords ? bonuswords.Get() : BonusWords::FindInstance()) button->ToFull();
+      if (BonusWords* button = bonuswords ? bonuswords.Get() : BonusWords::Find()) button->ToFull();
     }
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "PiggyBankService.Draw");

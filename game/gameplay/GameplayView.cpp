@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/scene/Waits.h"
 #include "game/ads/AdsService.h"
 #include "game/content/CrosswordPuzzleRepository.h"
 #include "game/content/LevelServerHelper.h"
@@ -197,11 +198,18 @@ engine::Routine GameplayView::ConfigureGrammarQuiz() {
     SetActive(multiplayerBoxView, false);
     co_await SplashView::SwitchLocation();
     SplashView::SetAnimation();
-    GrammarQuestionManager* quiz = GrammarQuestionManager::FindInstance();
+    // The quiz has no broker: the playing area shows for its card alone.
+    SetActive(safeArea, true);
+    GrammarQuestionManager* quiz = engine::FindObjectOfType<GrammarQuestionManager>(true);
     if (quiz) managers.emplace_back(static_cast<IGameElement*>(quiz));
     InitializeManagers();
     levelLaidOut = true;
-    if (!quiz || !quiz->Draw()) co_return;
+    if (!quiz || !quiz->Draw()) {
+      // No question for this level (or none in this language): back to the menu, once the screen is up.
+      co_await engine::NextFrame();
+      ToMainScreen();
+      co_return;
+    }
     StartMusic();
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureGrammarQuiz");

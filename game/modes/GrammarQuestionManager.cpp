@@ -13,10 +13,8 @@
 #include "game/storage/LSh.h"
 #include "game/storage/ProgressItemType.h"
 #include "game/storage/SKe.h"
-#include "game/ui/MainView.h"
 #include "game/ui/MenuDisplayUtility.h"
 #include "game/ui/ProgressItem.h"
-#include "game/ui/SplashView.h"
 
 namespace {
 
@@ -40,13 +38,8 @@ engine::Graphic* FaceOf(engine::Button* button) {
 
 bool GrammarQuestionManager::Draw() {
   question = GrammarService::GetQuestion();
-  if (!question) {
-    // No question for this level (another language, or a level without one): back to the menu.
-    GameplayNavigation::CloseAllPopups();
-    SplashView::SwitchToMain();
-    GameplayNavigation::ToScreen<MainView>();
-    return false;
-  }
+  // No question for this level (another language, or a level without one): the caller goes back.
+  if (!question) return false;
   Scale(questionContainer, targetScale);
   Scale(resultContainer, targetScale);
   Scale(quizBox, 1.f);

@@ -1,8 +1,7 @@
 #pragma once
 // The grammar quiz on the gameplay screen: the current level's question with its two answers in
 // random order, the buttons nudged in turn until one is pressed, then the player's totals of right
-// and wrong answers and a continue button on to the level-complete popup. A level without a
-// question goes back to the menu. Main thread only.
+// and wrong answers and a continue button on to the level-complete popup. Main thread only.
 #include <optional>
 
 #include "engine/render/Color.h"
@@ -43,7 +42,7 @@ class GrammarQuestionManager : public BrindleSingleton<GrammarQuestionManager>, 
   // Nothing: the quiz has no broker.
   void Initialize(GameBroker*) override {}
   engine::GameObject& ObjectSelf() override { return gameObject(); }
-  // Shows the current level's question; false (and back to the menu) when the level has none.
+  // Shows the current level's question; false when the level has none.
   bool Draw();
   void Answer(bool isCorrect);
   void Continue();

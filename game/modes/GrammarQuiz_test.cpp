@@ -10,6 +10,7 @@
 #include "game/modes/GrammarService.h"
 #include "game/modes/QuizCompleteView.h"
 #include "game/storage/LS.h"
+#include "game/ui/SplashView.h"
 #include "game/storage/SKe.h"
 #include "game/ui/ProgressItem.h"
 
@@ -18,11 +19,12 @@ namespace {
 class GrammarQuizTest : public ::testing::Test, public GameplaySceneFixture {
  protected:
   GrammarQuestionManager* Open(int level) {
+    SplashView::Instant = true;  // no new-location sequence before the screen
     LS::Set(SKe::Level, level);
     Bootstrap::GameMode = GameMode::GrammarQuiz;
     navigation->ToScreen<GameplayView>();
     app.Step(3);
-    return GrammarQuestionManager::FindInstance();
+    return engine::FindObjectOfType<GrammarQuestionManager>(true);
   }
 };
 

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/scene/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Waits.h"
 #include "game/config/Config.h"
 #include "game/config/GemConfig.h"
@@ -139,7 +141,8 @@ void MiniGameBroker::StartGame() {
 }
 
 void MiniGameBroker::RevealOne() {
-  Hint* hint = Hint::FindInstance();
+  // The hint button is off in the mini game; its reveal serves the free letters.
+  Hint* hint = Hint::Exists() ? Hint::Instance() : engine::FindObjectOfType<Hint>(true);
   if (!hint) return;
   // A reveal that completes the word is one of the game's reveals for its reward.
   revealing = true;
@@ -171,8 +174,10 @@ engine::Routine MiniGameBroker::GameRoutine() {
     RevealOne();
     co_await engine::NextFrame();
   }
+  // Each tick is counted from the clock's start, so late frames do not stretch the game.
+  const double begin = engine::Time::time();
   for (std::int32_t i = 1; i <= totalSeconds; ++i) {
-    co_await engine::WaitForSeconds(1.f);
+    co_await engine::WaitUntil([begin, i] { return engine::Time::time() >= begin + i; });
     if (Bootstrap::IsLevelFinished || exited) co_return;
     const std::int32_t left = totalSeconds - i;
     ShowTime(left);
@@ -180,6 +185,8 @@ engine::Routine MiniGameBroker::GameRoutine() {
     if (std::find(reveals.begin(), reveals.end(), left) != reveals.end()) {
       ++actedCount;
       RevealOne();
+      // The reveal that completes the word ends the game, whose clock is reset for the next one.
+      if (Bootstrap::IsLevelFinished) co_return;
     }
     --timeLeft;
   }

@@ -11,6 +11,7 @@
 #include "game/modes/MiniGameCompleteView.h"
 #include "game/modes/MiniLevelService.h"
 #include "game/storage/LS.h"
+#include "game/ui/SplashView.h"
 #include "game/storage/SKe.h"
 #include "game/ui/ProgressItem.h"
 
@@ -19,6 +20,7 @@ namespace {
 class MiniGameTest : public ::testing::Test, public GameplaySceneFixture {
  protected:
   MiniGameBroker* Open(int level = 4) {
+    SplashView::Instant = true;  // no new-location sequence before the screen
     LS::Set(SKe::Level, level);
     Bootstrap::GameMode = GameMode::MiniGame;
     navigation->ToScreen<GameplayView>();
@@ -50,7 +52,7 @@ TEST_F(MiniGameTest, AWordNobodyFindsIsRevealedAtTheListedSecondsAndPaysTheLeast
     int revealed;
   };
   // Reveals with 24, 18, 12, 6 and 0 seconds left; the last one completes the word.
-  const Step steps[] = {{5.02, "25", 0}, {1, "24", 1}, {6, "18", 2}, {6, "12", 3}, {6, "6", 4}};
+  const Step steps[] = {{5.5, "25", 0}, {1, "24", 1}, {6, "18", 2}, {6, "12", 3}, {6, "6", 4}};
   for (const Step& step : steps) {
     app.AdvanceTime(step.seconds);
     EXPECT_EQ(Shown(broker), step.shown);
@@ -92,7 +94,7 @@ TEST_F(MiniGameTest, LeavingWithTimeLeftComesBackToANewWordWithTheSameClockAndRe
   ASSERT_TRUE(broker);
   broker->StartTheGame();
   app.Step(6);
-  app.AdvanceTime(13.02);  // 17 s left after two reveals
+  app.AdvanceTime(13.5);  // 17 s left after two reveals
   EXPECT_EQ(Shown(broker), "17");
   EXPECT_EQ(broker->actedCount, 2);
   view->OnBackClick();

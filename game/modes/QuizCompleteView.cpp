@@ -1,10 +1,7 @@
 #include "game/modes/QuizCompleteView.h"
 
-#include "engine/tween/Tweens.h"
 #include "game/core/AudioService.h"
-#include "game/gameplay/ui/LevelCompleteView.h"
-#include "game/ui/MainView.h"
-#include "game/ui/MenuDisplayUtility.h"
+#include "game/gameplay/ui/CompletePanelEnd.h"
 
 void QuizCompleteView::OnEnable() {
   PopupView::OnEnable();
@@ -13,15 +10,7 @@ void QuizCompleteView::OnEnable() {
 
 void QuizCompleteView::Animate() {
   gameObject().SetActive(true);
-  // On the tween clock: closing the popups hides this panel, which would stop a routine of its own.
-  engine::Tweens::DelayedCall(kLogoDelaySeconds, [] {
-    MenuDisplayUtility::ShowLogo(0.2f);
-    engine::Tweens::DelayedCall(kEndDelaySeconds, [] {
-      LevelCompleteView::CloseAll();
-      MainView::ReturnAfterLevel();
-      MenuDisplayUtility::EndGame(true);
-    });
-  });
+  CompletePanelEnd::After(kLogoDelaySeconds, kEndDelaySeconds);
 }
 
 void QuizCompleteView::ShutDown() { gameObject().SetActive(false); }

@@ -55,8 +55,8 @@ std::string TextOrEmpty(TextNames name) {
   }
 }
 
-void SetWhite(engine::Graphic* graphic, float alpha) {
-  if (graphic) graphic->SetColor(engine::Color::white.WithAlpha(alpha));
+void SetAlpha(engine::Graphic* graphic, float alpha) {
+  if (graphic) graphic->SetColor(graphic->color().WithAlpha(alpha));
 }
 
 }  // namespace
@@ -142,8 +142,8 @@ void ReportBroker::Initialize() {
 void ReportBroker::SetReportPossible(bool possible) {
   const float alpha = possible ? 1.f : 0.4f;
   if (engine::Button* report = reportButton.Get())
-    SetWhite(report->gameObject().GetComponent<engine::Graphic>(), alpha);
-  SetWhite(reportButtonText.Get(), alpha);
+    SetAlpha(report->gameObject().GetComponent<engine::Graphic>(), alpha);
+  SetAlpha(reportButtonText.Get(), alpha);
 }
 
 void ReportBroker::Reject(const std::string& word) {

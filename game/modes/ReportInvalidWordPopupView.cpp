@@ -42,10 +42,10 @@ void ReportInvalidWordPopupView::OnEnable() {
 }
 
 void ReportInvalidWordPopupView::SetReportPossible(bool possible) {
-  const engine::Color color = engine::Color::white.WithAlpha(possible ? 1.f : 0.4f);
+  const float alpha = possible ? 1.f : 0.4f;
   if (engine::Button* b = reportButton.Get())
-    if (auto* graphic = b->gameObject().GetComponent<engine::Graphic>()) graphic->SetColor(color);
-  if (engine::Text* label = reportText.Get()) label->SetColor(color);
+    if (auto* graphic = b->gameObject().GetComponent<engine::Graphic>()) graphic->SetColor(graphic->color().WithAlpha(alpha));
+  if (engine::Text* label = reportText.Get()) label->SetColor(label->color().WithAlpha(alpha));
 }
 
 void ReportInvalidWordPopupView::SetSelectedWord(const std::string& word) {

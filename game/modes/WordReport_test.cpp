@@ -9,6 +9,7 @@
 #include "game/modes/ReportBroker.h"
 #include "game/modes/ReportsView.h"
 #include "game/storage/LS.h"
+#include "game/ui/SplashView.h"
 #include "game/storage/SKe.h"
 #include "platform/testing/TestServices.h"
 
@@ -17,6 +18,7 @@ namespace {
 class WordReportTest : public ::testing::Test, public GameplaySceneFixture {
  protected:
   ReportBroker* Enter(std::set<std::string> words, bool levelEnd, int storedLevel = 26) {
+    SplashView::Instant = true;  // no new-location sequence before the screen
     LS::Set(SKe::Level, storedLevel);
     ReportBroker::Enter(std::move(words), levelEnd);
     app.Step(3);
@@ -70,7 +72,9 @@ TEST_F(WordReportTest, AWordIsJudgedAgainstWhatThePlayerFound) {
     ReportBroker::currentWord = "STALE";
     broker->SolveWord(c.word);
     EXPECT_EQ(ReportBroker::currentWord.has_value(), c.accepted);
-    if (c.accepted) EXPECT_EQ(*ReportBroker::currentWord, c.word);
+    if (c.accepted) {
+      EXPECT_EQ(*ReportBroker::currentWord, c.word);
+    }
   }
 }
 

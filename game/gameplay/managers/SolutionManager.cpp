@@ -116,7 +116,7 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
       OnWordNotFound(*puzzle, word);
       break;
     case SolveWordResult::Bonusword:
-      if (BonusWords* button = BonusWords::FindInstance()) button->BonusWordFound(word);
+      if (BonusWords* button = BonusWords::Find()) button->BonusWordFound(word);
       OnWordNotFound(*puzzle, word);
       GameplayStats::IncreaseStat(GameplayStatsKeys::BonusCount);
       if (PiggyBankService* bank = PiggyBankService::FindInstance()) bank->BonusWordFound(false);
@@ -128,7 +128,7 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
       Play(AudioId::UITight6);
       break;
     case SolveWordResult::BonuswordDuplicate:
-      if (BonusWords* button = BonusWords::FindInstance()) button->Duplicate();
+      if (BonusWords* button = BonusWords::Find()) button->Duplicate();
       OnWordNotFound(*puzzle, word);
       GameplayStats::WordDuplicate();
       Play(AudioId::UITight6);
@@ -139,7 +139,7 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
       if (PiggyBankService* bank = PiggyBankService::FindInstance()) bank->BonusWordFound(true);
       if (preview) preview->SecretWordFound();
       Play(AudioId::MagicChimes5);
-      if (BonusWords* button = BonusWords::FindInstance()) button->BonusWordFound(word);
+      if (BonusWords* button = BonusWords::Find()) button->BonusWordFound(word);
       WordFound.Invoke();
       break;
     case SolveWordResult::SecretWordDuplicate: {

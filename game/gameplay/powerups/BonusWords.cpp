@@ -20,6 +20,11 @@ int SolvedBonusWordCount() {
 
 }  // namespace
 
+BonusWords* BonusWords::Find() {
+  if (Exists()) return Instance();
+  return engine::FindObjectOfType<BonusWords>(true);
+}
+
 void BonusWords::Act() { BonusWordsPopupView::Open(); }
 
 void BonusWords::SetBadge(int count) {

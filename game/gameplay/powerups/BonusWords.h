@@ -28,6 +28,9 @@ class BonusWords : public GameplayActionButton<BonusWords> {
   bool isFull = false;
   int bonusCount = 0;
 
+  // The recorded button, or the scene's (also while it is switched off); none without one.
+  static BonusWords* Find();
+
   void Act() override;
   void BonusWordFound(const std::string& word);
   void Duplicate();

@@ -36,7 +36,7 @@ TEST_F(BonusWordsTest, ABonusWordCountsOnceOnTheButtonAndInTheBank) {
   ASSERT_TRUE(broker);
   auto puzzle = broker->LevelInformation->Puzzle;
   ASSERT_TRUE(puzzle->HasBonusWords());
-  BonusWords* button = BonusWords::FindInstance();
+  BonusWords* button = BonusWords::Find();
   ASSERT_TRUE(button);
   EXPECT_FALSE(button->isEnabled);
   const std::string word = puzzle->AllBonusWords().front();
@@ -84,7 +84,7 @@ TEST_F(BonusWordsTest, AFullBankCollectedFromThePopupPaysOnceAndRaisesTheCap) {
   auto puzzle = broker->LevelInformation->Puzzle;
   broker->SolveWord(puzzle->AllBonusWords().front());
   app.AdvanceTime(1.5);
-  BonusWords* button = BonusWords::FindInstance();
+  BonusWords* button = BonusWords::Find();
   EXPECT_TRUE(PiggyBankService::IsFull());
   EXPECT_TRUE(button->isFull);
   EXPECT_FALSE(Popup()->gameObject().activeSelf()) << "outside single play a full bank opens nothing";

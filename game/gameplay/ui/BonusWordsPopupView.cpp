@@ -61,7 +61,7 @@ void BonusWordsPopupView::OnEnable() {
     for (const std::string& word : puzzle->SolvedBonusWords) {
       BonusWord* entry = engine::Instantiate(*bonusWordTemplate, bonusWordsLayout.Get());
       entry->gameObject().SetActive(true);
-      if (auto* label = entry->gameObject().GetComponentInChildren<engine::Text>()) label->SetText(word);
+      entry->SetWord(word);
       entry->SetSecret(puzzle->SolvedSecretWords.Contains(word));
     }
   }
@@ -146,7 +146,7 @@ void BonusWordsPopupView::OnDisable() {
   if (engine::GameObject* copy = newButton.Get()) engine::Destroy(copy);
   newButton = nullptr;
   if (engine::Animator* animator = buttonAnimator.Get()) animator->SetEnabled(true);
-  if (BonusWords* button = BonusWords::FindInstance()) {
+  if (BonusWords* button = BonusWords::Find()) {
     if (PiggyBankService::IsFull())
       button->ToFull();
     else

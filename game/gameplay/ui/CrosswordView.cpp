@@ -141,7 +141,7 @@ void CrosswordView::CreateCrossWordBoxes() {
 void CrosswordView::ApplyProgress() {
   if (!Bootstrap::IsSinglePlayer() || !puzzle) {
     restoredBonusWordCount = 0;
-    if (BonusWords* button = BonusWords::FindInstance()) button->SetNumberOfBonusWords(0);
+    if (BonusWords* button = BonusWords::Find()) button->SetNumberOfBonusWords(0);
     return;
   }
   const auto bonusWords = SinglePlayerProgress::FoundBonusWords();
@@ -150,7 +150,7 @@ void CrosswordView::ApplyProgress() {
   if (locks && !locks->empty()) puzzle->SetLockedWords(*locks);
   if (!bonusWords.empty()) puzzle->SolvedBonusWords = bonusWords;
   restoredBonusWordCount = static_cast<int>(bonusWords.size());
-  if (BonusWords* button = BonusWords::FindInstance()) button->SetNumberOfBonusWords(restoredBonusWordCount);
+  if (BonusWords* button = BonusWords::Find()) button->SetNumberOfBonusWords(restoredBonusWordCount);
   if (GameBroker* broker = Broker()) {
     for (const auto& cell : positions) {
       try {

@@ -54,7 +54,7 @@ GameObject* Jar(const char* name, GameObject* parent, Vector2 offset, Vector2 si
 
 // A bank picture with its "Open" animation: the lid lifts while open.
 GameObject* BankPicture(const char* name, GameObject* parent, Vector2 offset, float fill) {
-  GameObject* jar = Jar(name, parent, offset, {300, 340}, fill);
+  GameObject* jar = Jar(name, parent, offset, {260, 300}, fill);
   auto* animator = jar->AddComponent<engine::Animator>();
   GameObject* lid = jar->Find("Lid");
   engine::Ref<GameObject> lidRef(lid);
@@ -144,7 +144,7 @@ BonusWordsPopupView* BonusWordsBuilder::BuildPopup(GameObject* popupLayer, GameO
   title->AddComponent<LocalisedText>()->textNames = TextNames::ExtraWordsHeaderText;
 
   // The found words, three to a row.
-  GameObject* list = Box("BonusWordsLayout", box, {0.5f, 1.f}, {0, -330}, {800, 300});
+  GameObject* list = Box("BonusWordsLayout", box, {0.5f, 1.f}, {0, -320}, {800, 240});
   auto* grid = list->AddComponent<engine::GridLayoutGroup>();
   grid->SetCellSize({250, 70});
   grid->SetSpacing({20, 12});
@@ -154,8 +154,9 @@ BonusWordsPopupView* BonusWordsBuilder::BuildPopup(GameObject* popupLayer, GameO
   GameObject* entryObject = Box("BonusWord", list, kCentre, {}, {250, 70});
   Rounded(entryObject, Color::FromRgb(0xEDE6FF), 35);
   GameObject* entryText = SceneShapes::Stretched("Text", entryObject);
-  SceneWidgets::Label(entryText, "", 40, PopupParts::kInk, true);
+  engine::Text* wordText = SceneWidgets::Label(entryText, "", 40, PopupParts::kInk, true);
   auto* entry = entryObject->AddComponent<BonusWord>();
+  entry->text = wordText;
   GameObject* secret = Box("Secret", entryObject, {1.f, 1.f}, {-14, -14}, {34, 34});
   auto* star = secret->AddComponent<engine::Shape>();
   star->SetKind(engine::Shape::Kind::Circle);
@@ -166,12 +167,12 @@ BonusWordsPopupView* BonusWordsBuilder::BuildPopup(GameObject* popupLayer, GameO
   entryObject->SetActive(false);
 
   // The piggy bank.
-  GameObject* bank = Box("PiggyBank", box, kCentre, {0, -170}, {820, 560});
-  GameObject* stateObject = Box("StateText", bank, {0.5f, 1.f}, {0, -30}, {800, 70});
+  GameObject* bank = Box("PiggyBank", box, kCentre, {0, -150}, {820, 640});
+  GameObject* stateObject = Box("StateText", bank, {0.5f, 1.f}, {0, -20}, {800, 70});
   engine::Text* stateText = SceneWidgets::Label(stateObject, "", 38, PopupParts::kMuted, true);
-  GameObject* notFull = BankPicture("CacheNotFull", bank, {0, 70}, 0.4f);
-  GameObject* fullJar = BankPicture("CacheFull", bank, {0, 70}, 1.f);
-  GameObject* bonusObjectsObject = Box("BonusObjects", bank, kCentre, {0, 70}, {820, 340});
+  GameObject* notFull = BankPicture("CacheNotFull", bank, {0, 60}, 0.4f);
+  GameObject* fullJar = BankPicture("CacheFull", bank, {0, 60}, 1.f);
+  GameObject* bonusObjectsObject = Box("BonusObjects", bank, kCentre, {0, 60}, {820, 340});
   auto* bonusObjects = bonusObjectsObject->AddComponent<engine::CanvasGroup>();
   bonusObjects->SetBlocksRaycasts(false);
   GameObject* hint = Box("Description", bonusObjectsObject, {0.5f, 0.f}, {0, -10}, {780, 60});
@@ -181,9 +182,9 @@ BonusWordsPopupView* BonusWordsBuilder::BuildPopup(GameObject* popupLayer, GameO
 
   engine::Text *amount = nullptr, *caption = nullptr, *amount2 = nullptr, *caption2 = nullptr;
   GameObject *gem = nullptr, *gem2 = nullptr;
-  engine::Button* buy = CollectButton("BuyButton", bank, {-190, -200}, Color::FromRgb(0x23A25B),
+  engine::Button* buy = CollectButton("BuyButton", bank, {-190, -220}, Color::FromRgb(0x23A25B),
                                       Color::FromRgb(0x5FD98A), &amount, &caption, &gem);
-  engine::Button* buy2 = CollectButton("X2BuyButton", bank, {190, -200}, Color::FromRgb(0xE07B00),
+  engine::Button* buy2 = CollectButton("X2BuyButton", bank, {190, -220}, Color::FromRgb(0xE07B00),
                                        Color::FromRgb(0xFFB547), &amount2, &caption2, &gem2);
 
   GameObject* reportObject = Box("Report", box, kBottom, {0, 70}, {420, 90});

@@ -42,7 +42,8 @@ engine::Button* AnswerButton(const char* name, GameObject* parent, Vector2 offse
 // A round mark with a count beside it: a tick for the right answers, a cross for the wrong ones.
 GameObject* Count(const char* name, GameObject* parent, Vector2 offset, Color color, bool tick, engine::Text** text) {
   GameObject* object = Box(name, parent, kCentre, offset, {300, 150});
-  Round(object, color.WithAlpha(0.15f), 75);
+  // Opaque: a see-through pill shows the seam of its two round ends.
+  Round(object, Color(1.f - 0.15f * (1.f - color.r), 1.f - 0.15f * (1.f - color.g), 1.f - 0.15f * (1.f - color.b), 1.f), 70);
   GameObject* mark = Box("Mark", object, {0.f, 0.5f}, {75, 0}, {110, 110});
   auto* disc = mark->AddComponent<engine::Shape>();
   disc->SetKind(engine::Shape::Kind::Circle);
@@ -58,14 +59,18 @@ GameObject* Count(const char* name, GameObject* parent, Vector2 offset, Color co
 }  // namespace
 
 GrammarQuestionManager* GrammarQuizBuilder::Build(GameObject* safeArea) {
-  GameObject* box = Box("QuizBox", safeArea, kCentre, {0, 0}, {960, 1180});
-  SceneWidgets::Card(box, Color::FromRgb(0xFFF8EC), 64, 14, 0.3f);
-  GameObject* ribbon = Box("Ribbon", box, kTop, {0, -80}, {520, 130});
+  // The quiz box covers the playing area with a shade; its card holds the question.
+  GameObject* box = SceneShapes::Stretched("QuizBox", safeArea);
+  auto* shade = box->AddComponent<engine::Shape>();
+  shade->SetColor(Color(0.05f, 0.04f, 0.12f, 0.55f));
+  GameObject* card = Box("Card", box, kCentre, {0, -20}, {960, 1180});
+  SceneWidgets::Card(card, Color::FromRgb(0xFFF8EC), 64, 14, 0.3f);
+  GameObject* ribbon = Box("Ribbon", card, kTop, {0, -80}, {520, 130});
   SceneWidgets::Card(ribbon, kPurple, 65, 8, 0.3f);
   GameObject* mark = SceneShapes::Stretched("Mark", ribbon);
   SceneWidgets::Label(mark, "?", 92, Color::white, true);
 
-  GameObject* questions = SceneShapes::Stretched("QuestionContainer", box);
+  GameObject* questions = SceneShapes::Stretched("QuestionContainer", card);
   GameObject* textContainer = Box("QuestionTextContainer", questions, kTop, {0, -380}, {860, 360});
   Round(textContainer, Color::FromRgb(0xEDE6FF), 48);
   GameObject* sentence = SceneShapes::Stretched("QuestionText", textContainer, 40);
@@ -73,11 +78,11 @@ GrammarQuestionManager* GrammarQuizBuilder::Build(GameObject* safeArea) {
   engine::Button* first = AnswerButton("Answer1", questions, {0, -150});
   engine::Button* second = AnswerButton("Answer2", questions, {0, -340});
 
-  GameObject* results = SceneShapes::Stretched("ResultContainer", box);
+  GameObject* results = SceneShapes::Stretched("ResultContainer", card);
   engine::Text *right = nullptr, *wrong = nullptr;
-  GameObject* result1 = Count("CorrectResult", results, {-180, 120}, Color::FromRgb(0x23A25B), true, &right);
-  GameObject* result2 = Count("WrongResult", results, {180, 120}, Color::FromRgb(0xE5484D), false, &wrong);
-  GameObject* result3 = Box("Logo", results, kTop, {0, -330}, {600, 200});
+  GameObject* result1 = Count("CorrectResult", results, {-180, -20}, Color::FromRgb(0x23A25B), true, &right);
+  GameObject* result2 = Count("WrongResult", results, {180, -20}, Color::FromRgb(0xE5484D), false, &wrong);
+  GameObject* result3 = Box("Logo", results, kTop, {0, -300}, {600, 200});
   SceneWidgets::Label(result3, "Lorvane", 110, kPurple, true);
   engine::Button* next = SceneWidgets::PillButton("ContinueButton", results, 930, "Next", Color::FromRgb(0x23A25B),
                                                   Color::FromRgb(0x5FD98A), {560, 160});

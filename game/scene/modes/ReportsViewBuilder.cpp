@@ -38,7 +38,8 @@ engine::Shape* Face(GameObject* object, Color color, float radius, bool raycast 
 engine::Button* Pill(const char* name, GameObject* parent, Vector2 anchor, Vector2 offset, Vector2 size, Color color,
                      TextNames caption, const char* fallback, engine::Text** label) {
   GameObject* object = Box(name, parent, anchor, offset, size);
-  auto* face = Face(object, color, size.y * 0.5f, true);
+  // A little under half the height: a see-through pill would show the seam of its round ends.
+  auto* face = Face(object, color, size.y * 0.45f, true);
   auto* button = object->AddComponent<engine::Button>();
   button->SetTargetGraphic(face);
   GameObject* text = SceneShapes::Stretched("Label", object);
@@ -52,6 +53,8 @@ engine::Button* Pill(const char* name, GameObject* parent, Vector2 anchor, Vecto
 
 ReportBroker* ReportsViewBuilder::Build(GameplayView& view, GameObject* safeArea, GameObject* services) {
   GameObject* container = SceneShapes::Stretched("ReportContainer", safeArea);
+  // Under the wheel and the word preview: a drag on the wheel is no tap beside the panel.
+  container->SetSiblingIndex(0);
   container->SetActive(false);
   view.reportContainer = container;
 
