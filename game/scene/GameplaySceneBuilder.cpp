@@ -33,6 +33,7 @@
 #include "game/scene/modes/GrammarQuizBuilder.h"
 #include "game/scene/modes/MiniGameBuilder.h"
 #include "game/scene/modes/ReportsViewBuilder.h"
+#include "game/scene/gameplay/TutorialsBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/RemoteProgressService.h"
@@ -116,6 +117,7 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   GrammarQuizBuilder::BuildPanel(*levelComplete);
   MiniGameBuilder::BuildPanel(*levelComplete);
   BonusWordsBuilder::BuildPopup(&roots.popupsContainer->gameObject(), services);
+  TutorialsBuilder::Build(*services, roots.popupsContainer->gameObject(), *built.gameplayView);
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
   ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
   NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
