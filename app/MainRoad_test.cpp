@@ -274,7 +274,9 @@ TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
     EXPECT_EQ(game.Screen(), "MainView");
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button answers again
     EXPECT_EQ(game.Screen(), "GameplayView");
-    EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 13);
+    // Level 13's path node asks its grammar question before the level.
+    EXPECT_TRUE(Bootstrap::IsGrammarQuiz());
+    EXPECT_EQ(LSh::CurrentLevel(), 13);
   }
   platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);

@@ -68,6 +68,14 @@ TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {
   auto* broker = engine::FindObjectOfType<ChallengeBroker>();
   ASSERT_TRUE(broker && broker->LevelInformation);
   const auto puzzle = broker->LevelInformation->Puzzle;
+  if (!puzzle->HasBonusWords()) {
+    // Today's level has no bonus word of its own: three of its wheel letters that make no word of the
+    // board become one, so every day plays the same road.
+    std::string word;
+    for (const auto& letter : broker->WheelLetters)
+      if (letter && LetterText::Length(word) < 3) word += LetterText::ToUtf8(letter->Letter);
+    puzzle->BonusWords.push_back(word);
+  }
   ASSERT_TRUE(puzzle->HasBonusWords());
   // The player's first bonus word: the popup opens with it and the bank fills up.
   // A straight drag across a crowded wheel can graze a letter on its way, as a finger would: the

@@ -25,7 +25,10 @@ class BonusWordsTest : public ::testing::Test, public GameplaySceneFixture {
     navigation->ToScreen<GameplayView>();
     app.Step(3);
     app.AdvanceTime(5.3);
-    return dynamic_cast<ChallengeBroker*>(view->Broker());
+    auto* broker = dynamic_cast<ChallengeBroker*>(view->Broker());
+    // Today's level may have no bonus word of its own: it gets one, so every day plays the same.
+    if (broker && broker->LevelInformation) broker->LevelInformation->Puzzle->BonusWords.push_back("ZYXW");
+    return broker;
   }
   BonusWordsPopupView* Popup() const { return engine::FindObjectOfType<BonusWordsPopupView>(true); }
 };

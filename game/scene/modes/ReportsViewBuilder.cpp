@@ -59,7 +59,8 @@ ReportBroker* ReportsViewBuilder::Build(GameplayView& view, GameObject* safeArea
   view.reportContainer = container;
 
   // Beside the panel: a tap there leaves the mode.
-  GameObject* otherObject = SceneShapes::Stretched("OtherSide", container);
+  // Above the word preview and the wheel, whose drags are no taps beside the panel.
+  GameObject* otherObject = Box("OtherSide", container, kTop, {0, -470}, {1080, 940});
   auto* otherFace = otherObject->AddComponent<engine::Shape>();
   otherFace->SetColor(Color::black.WithAlpha(0.f));
   auto* other = otherObject->AddComponent<engine::Button>();
