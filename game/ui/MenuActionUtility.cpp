@@ -33,6 +33,7 @@
 #include "game/gameplay/GameplayView.h"
 #include "game/ui/InGameProgressService.h"
 #include "game/ui/MenuDisplayUtility.h"
+#include "game/ui/ProgressPopupView.h"
 #include "game/ui/SettingsPopupView.h"
 #if LORVANE_DEVELOPER
 #include "game/ui/developer/AdminPopupView.h"
@@ -135,9 +136,16 @@ void MenuActionUtility::SignInPopup() {
   Click();
 }
 
-// The progress popup and the challenge hub come with their own screens; until then their buttons do
-// nothing. The quest's plain button does nothing by design.
-void MenuActionUtility::ProgressPopup() {}
+void MenuActionUtility::ProgressPopup() {
+  if (MenuLocked) return;
+  UINavigation* navigation = UINavigation::FindInstance();
+  if (!navigation) return;
+  navigation->CloseAllPopups();
+  navigation->OpenPopup<ProgressPopupView>();
+  Click();
+}
+
+// The challenge hub comes with its own screen; until then its button does nothing. The quest's plain button does nothing by design.
 void MenuActionUtility::SettingsPopup() {
   if (MenuLocked) return;
   if (UINavigation* navigation = UINavigation::FindInstance()) {
