@@ -42,6 +42,8 @@
 #include "game/economy/Wallet.h"
 #include "game/ui/AskRatingView.h"
 #include "game/ui/MenuActionUtility.h"
+#include "game/modes/GrammarQuestionManager.h"
+#include "game/modes/MiniGameBroker.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/gameplay/powerups/Hint.h"
 #include "game/gameplay/powerups/Shuffle.h"
@@ -90,6 +92,19 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
       SCOPED_TRACE("level " + std::to_string(level));
       ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button
       ASSERT_EQ(game.Screen(), "GameplayView");
+      if (level == 3) {
+        // Level 3 carries the first grammar question: the path asks it first, then plays the level.
+        ASSERT_TRUE(Bootstrap::IsGrammarQuiz());
+        GrammarQuestionManager* quiz = GrammarQuestionManager::FindInstance();
+        ASSERT_TRUE(quiz && quiz->correctButton);
+        ASSERT_EQ(game.Press(quiz->correctButton.Get()), 0);
+        ASSERT_EQ(game.Run("wait 2"), 0);
+        ASSERT_EQ(game.Press(quiz->continueButton.Get()), 0);
+        ASSERT_EQ(game.Run("wait 2"), 0);
+        ASSERT_EQ(game.Screen(), "MainView");
+        ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+        ASSERT_EQ(game.Screen(), "GameplayView");
+      }
       const auto puzzle = game.Broker()->LevelInformation->Puzzle;
       ASSERT_EQ(game.Broker()->LevelInformation->LevelId, level);
       brilliance += puzzle->UltraLevel->Structure->MaxWordLength;
@@ -161,6 +176,18 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
     EXPECT_EQ(LS::Get(SKe::WeeklyBrilliance)->LeaderBoardId, BrillianceScoreService::WeeklyLeaderBoardName());
     EXPECT_EQ(LS::Get(SKe::MonthlyBrilliance)->Points, brilliance);
     EXPECT_EQ(LS::Get(SKe::MonthlyBrilliance)->LeaderBoardId, BrillianceScoreService::MonthlyLeaderBoardName());
+
+    // Level 4 starts with the mini game of its path node: its word, then its gold.
+    ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
+    ASSERT_TRUE(Bootstrap::IsMiniGame());
+    MiniGameBroker* mini = engine::FindObjectOfType<MiniGameBroker>();
+    ASSERT_TRUE(mini && mini->startButton && mini->startButton->gameObject().activeInHierarchy());
+    ASSERT_EQ(game.Press(mini->startButton.Get()), 0);
+    ASSERT_TRUE(game.Spell(MiniGameBroker::MiniGameWord));
+    ASSERT_TRUE(Bootstrap::IsLevelFinished);
+    EXPECT_EQ(LS::Get(SKe::GoldAmount), 50 + MiniGameBroker::LastReward);
+    ASSERT_EQ(game.Run("wait 8"), 0);
+    ASSERT_EQ(game.Screen(), "MainView");
 
     // Level 4, half solved: its first slot, then back to the main screen.
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
@@ -253,7 +280,9 @@ TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
     EXPECT_EQ(game.Screen(), "MainView");
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);  // the play button answers again
     EXPECT_EQ(game.Screen(), "GameplayView");
-    EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 13);
+    // Level 13's path node asks its grammar question before the level.
+    EXPECT_TRUE(Bootstrap::IsGrammarQuiz());
+    EXPECT_EQ(LSh::CurrentLevel(), 13);
   }
   platform::Services::SetCurrent(nullptr);
   std::filesystem::remove_all(folder);

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/scene/Waits.h"
 #include "game/ads/AdsService.h"
 #include "game/content/CrosswordPuzzleRepository.h"
 #include "game/content/LevelServerHelper.h"
@@ -22,6 +23,9 @@
 #include "game/modes/ChallengeLevelManager.h"
 #include "game/modes/ChallengeSolutionManager.h"
 #include "game/modes/GameLockView.h"
+#include "game/modes/MiniGameBroker.h"
+#include "game/modes/GrammarQuestionManager.h"
+#include "game/modes/ReportBroker.h"
 #include "game/gameplay/managers/CrosswordDrawer.h"
 #include "game/gameplay/managers/DragManager.h"
 #include "game/gameplay/managers/GameplayActionsManager.h"
@@ -61,6 +65,8 @@ void GameplayView::OnViewOpen() {
   engine::Resources::UnloadUnusedAssets();
   if (selectedWordView) selectedWordView->ToNormalPosition();
   SetActive(reportContainer, false);
+  // A word report hides the board; every other mode shows it.
+  if (crosswordView) crosswordView->gameObject().SetActive(!Bootstrap::IsReport());
   Bootstrap::IsLevelExiting = false;
   Bootstrap::LockGameplay();
   MenuDisplayUtility::GamePlay();
@@ -77,6 +83,12 @@ void GameplayView::OnViewOpen() {
       break;
     case GameMode::GrammarQuiz:
       StartSetUp(ConfigureGrammarQuiz());
+      break;
+    case GameMode::Report:
+      if (InitializeWith<ReportBroker>("ReportBroker")) StartSetUp(ConfigureReport());
+      break;
+    case GameMode::MiniGame:
+      if (InitializeWith<MiniGameBroker>("MiniGameBroker")) StartSetUp(ConfigureMiniGame());
       break;
     default:
       engine::Log::Error(std::string("GameplayView: no broker for the game mode ") +
@@ -186,11 +198,70 @@ engine::Routine GameplayView::ConfigureGrammarQuiz() {
     SetActive(multiplayerBoxView, false);
     co_await SplashView::SwitchLocation();
     SplashView::SetAnimation();
+    // The quiz has no broker: the playing area shows for its card alone.
+    SetActive(safeArea, true);
+    GrammarQuestionManager* quiz = engine::FindObjectOfType<GrammarQuestionManager>(true);
+    if (quiz) managers.emplace_back(static_cast<IGameElement*>(quiz));
     InitializeManagers();
     levelLaidOut = true;
+    if (!quiz || !quiz->Draw()) {
+      // No question for this level (or none in this language): back to the menu, once the screen is up.
+      co_await engine::NextFrame();
+      ToMainScreen();
+      co_return;
+    }
     StartMusic();
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureGrammarQuiz");
+  }
+}
+
+engine::Routine GameplayView::ConfigureMiniGame() {
+  try {
+    if (auto* path = InGameProgressService::FindInstance()) path->Setup();
+    managers.clear();
+    for (IGameElement* entry :
+         std::vector<IGameElement*>{selectedWordView.Get(), crosswordView.Get(), lineManager.Get(), dragManager.Get(),
+                                    gameplayActionsManager.Get(), trackingManager.Get(), wheelManager.Get()})
+      if (entry) managers.emplace_back(entry);
+    SetActive(miniGameTimer, true);
+    SetActive(multiplayerBoxView, false);
+    co_await SplashView::SwitchLocation();
+    SplashView::SetAnimation();
+    gameBroker->Initialize();
+    LayOutBoard();
+    if (CrosswordDrawer* drawer = CrosswordDrawer::FindInstance()) drawer->Draw(gameBroker.Get());
+    levelLaidOut = true;
+    if (auto* mini = dynamic_cast<MiniGameBroker*>(gameBroker.Get())) mini->StartGame();
+    Bootstrap::UnlockGameplay();
+    StartMusic();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureMiniGame");
+    ToMainScreen();
+  }
+}
+
+engine::Routine GameplayView::ConfigureReport() {
+  try {
+    managers.clear();
+    for (IGameElement* entry : std::vector<IGameElement*>{selectedWordView.Get(), lineManager.Get(), dragManager.Get(),
+                                                          gameplayActionsManager.Get(), wheelManager.Get()})
+      if (entry) managers.emplace_back(entry);
+    SetActive(miniGameTimer, false);
+    SetActive(multiplayerBoxView, false);
+    if (wheelView) wheelView->gameObject().SetActive(ReportBroker::ReportType == ReportType::WordMissing);
+    if (crosswordView) crosswordView->gameObject().SetActive(false);
+    if (selectedWordView) selectedWordView->ToReportPosition();
+    co_await SplashView::SwitchLocation();
+    gameBroker->Initialize();
+    gameBroker->SetInformation("levelReady", true);
+    InitializeManagers();
+    SetActive(reportContainer, true);
+    if (CrosswordDrawer* drawer = CrosswordDrawer::FindInstance()) drawer->Draw(gameBroker.Get());
+    levelLaidOut = true;
+    if (ReportBroker::ReportType == ReportType::WordMissing) Bootstrap::UnlockGameplay();
+  } catch (...) {
+    DescriptiveError::Log(std::current_exception(), "GameplayView.ConfigureReport");
   }
 }
 
@@ -244,6 +315,16 @@ void GameplayView::OnBackClick() {
   GameView::OnBackClick();
   if (Bootstrap::IsGrammarQuiz()) {
     ToMainScreen();
+    return;
+  }
+  if (Bootstrap::IsReport()) {
+    // Leaving a report is no closed game: the mode goes back where it came from.
+    if (GameBroker* broker = gameBroker.Get(); broker && levelLaidOut) {
+      broker->ExitTheGame();
+    } else {
+      if (setUpRoutine) StopRoutine(setUpRoutine);
+      ToMainScreen();
+    }
     return;
   }
   // A finished level is on its way to the level-complete popup, and a level being left is already

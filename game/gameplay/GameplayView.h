@@ -115,6 +115,8 @@ class GameplayView : public GameView<GameplayView> {
   void ToMainScreen();
   engine::Routine ConfigureSinglePlayerGame();
   engine::Routine ConfigureGrammarQuiz();
+  engine::Routine ConfigureReport();
+  engine::Routine ConfigureMiniGame();
   void BuildChallengeList();
   engine::Routine ConfigureChallengeGame();
 

@@ -7,6 +7,7 @@
 #include "game/core/Worker.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/localisation/LanguageChangeService.h"
+#include "game/modes/GrammarService.h"
 #include "game/ui/InGameProgressService.h"
 #include "game/ui/MenuDisplayUtility.h"
 #include "game/content/AvatarImageService.h"
@@ -59,6 +60,7 @@ GameLoader* GameSceneBuilder::Build() {
   Service<MultiplayerScoreService>("MultiplayerScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
+  Service<GrammarService>("GrammarService", services);
   // What a language change redraws on the menu, in the service's order (the gameplay scene wires
   // the settings popup, the notification carousel and the brilliance widget).
   LanguageChangeService::MenuRedraw& redraw = LanguageChangeService::Redraw();

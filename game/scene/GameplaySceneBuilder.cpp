@@ -33,6 +33,10 @@
 #include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
+#include "game/scene/gameplay/BonusWordsBuilder.h"
+#include "game/scene/modes/GrammarQuizBuilder.h"
+#include "game/scene/modes/MiniGameBuilder.h"
+#include "game/scene/modes/ReportsViewBuilder.h"
 #include "game/scene/gameplay/TutorialsBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/modes/ChallengePopupsBuilder.h"
@@ -103,6 +107,11 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   built.mainView = MainViewBuilder::Build(&roots.screensContainer->gameObject());
   built.gameplayView = GameplayViewBuilder::Build(&roots.screensContainer->gameObject());
   ChallengeGameBuilder::BuildBroker(services, *built.gameplayView);
+  if (engine::GameObject* safeArea = built.gameplayView->safeArea.Get()) {
+    ReportsViewBuilder::Build(*built.gameplayView, safeArea, services);
+    GrammarQuizBuilder::Build(safeArea);
+    MiniGameBuilder::Build(*built.gameplayView, safeArea, services);
+  }
   // The menu chrome lies over the screens and under the popups.
   const MenuChromeBuilder::Built chrome =
       MenuChromeBuilder::Build(*built.canvas, roots.popupsContainer->gameObject().GetSiblingIndex());
@@ -113,8 +122,11 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   // The new-location sequence's names and buttons lie over the screens and the chrome.
   SplashSequenceBuilder::Build(*built.canvas, *background, roots.screensContainer->gameObject(),
                               roots.popupsContainer->gameObject().GetSiblingIndex());
-  LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  LevelCompleteView* levelComplete = LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   ChallengePopupsBuilder::Build(roots.popupsContainer->gameObject());
+  GrammarQuizBuilder::BuildPanel(*levelComplete);
+  MiniGameBuilder::BuildPanel(*levelComplete);
+  BonusWordsBuilder::BuildPopup(&roots.popupsContainer->gameObject(), services);
   TutorialsBuilder::Build(*services, roots.popupsContainer->gameObject(), *built.gameplayView);
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
   ProgressPopupBuilder::Build(roots.popupsContainer->gameObject());

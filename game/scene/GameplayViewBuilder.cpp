@@ -20,6 +20,7 @@
 #include "game/scene/CrosswordViewBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/scene/SelectedWordViewBuilder.h"
+#include "game/scene/gameplay/BonusWordsBuilder.h"
 #include "game/scene/gameplay/IncenseEffectBuilder.h"
 #include "game/scene/gameplay/PowerUpButtonsBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
@@ -123,6 +124,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
       PowerUpButtonsBuilder::Build(safeArea, Vector2{-430, kActionButtonsY}, Vector2{430, kActionButtonsY});
   GameObject* shuffle = &powerUps.shuffle->gameObject();
   GameObject* hint = &powerUps.hint->gameObject();
+  BonusWords* bonusWords = BonusWordsBuilder::BuildButton(safeArea, Vector2{-430, kActionButtonsY + 190});
 
   const CrosswordViewBuilder::Managers boardManagers = CrosswordViewBuilder::BuildManagers(
       safeArea, crossword, preview, &plate->transform(), dynamic_cast<engine::Shape*>(plateImage));
@@ -131,6 +133,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   if (boardManagers.drawer) {
     boardManagers.drawer->shuffleButton = &shuffle->transform();
     boardManagers.drawer->hintButton = &hint->transform();
+    boardManagers.drawer->bonusButton = &bonusWords->transform();
     // Where the action buttons slide in to: this x on the left, its mirror on the right.
     boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, kActionButtonsY}, Vector2{10, 10})->transform();
   }
@@ -156,6 +159,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   auto* actions = ManagerObject<GameplayActionsManager>("GameplayActionsManager", safeArea);
   actions->shuffle = powerUps.shuffle;
   actions->hint = powerUps.hint;
+  actions->bonusWords = bonusWords;
   view->gameplayActionsManager = actions;
   view->trackingManager = ManagerObject<TrackingManager>("TrackingManager", safeArea);
   view->incenseManager = ManagerObject<IncenseManager>("IncenseManager", safeArea);

@@ -1,5 +1,7 @@
 #include "game/ui/MenuActionUtility.h"
 
+#include "game/modes/ReportBroker.h"
+
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
@@ -148,8 +150,7 @@ void MenuActionUtility::ProgressPopup() {
   Click();
 }
 
-// The challenge hub and the word report come with their own screens; until then their buttons do
-// nothing. The quest's plain button does nothing by design.
+// The challenge hub comes with its own screen; until then its button does nothing. The quest's plain button does nothing by design.
 void MenuActionUtility::SettingsPopup() {
   if (MenuLocked) return;
   if (UINavigation* navigation = UINavigation::FindInstance()) {
@@ -188,7 +189,11 @@ void MenuActionUtility::ChallengeMenu() {
   }
 }
 void MenuActionUtility::Quest() {}
-void MenuActionUtility::Report() {}
+void MenuActionUtility::Report() {
+  if (MenuLocked) return;
+  ReportBroker::EnterAtLevelEnd();
+  Click();
+}
 void MenuActionUtility::Shop() {
   if (MenuLocked) return;
   UINavigation* navigation = UINavigation::FindInstance();

@@ -27,6 +27,7 @@ void GameplayActionsManager::Awake() {
   if (Shuffle* button = shuffle.Get()) button->SetInstance(button);
   if (Hint* button = hint.Get()) button->SetInstance(button);
   if (ChallengePromoButton* button = challengePromoButton.Get()) button->SetInstance(button);
+  if (BonusWords* button = bonusWords.Get()) button->SetInstance(button);
 }
 
 void GameplayActionsManager::Initialize(GameBroker* broker) {
@@ -35,6 +36,8 @@ void GameplayActionsManager::Initialize(GameBroker* broker) {
   if (Shuffle* button = shuffle.Get()) button->SetEnabled(IsShuffleButtonEnabled());
   if (Hint* button = hint.Get()) button->SetEnabled(IsHintButtonEnabled());
   if (ChallengePromoButton* button = challengePromoButton.Get()) button->SetEnabled(false);
+  // Off at the level's start unless the board restored bonus words just before.
+  if (BonusWords* button = bonusWords.Get()) button->SetEnabled(button->bonusCount > 0);
 }
 
 bool GameplayActionsManager::IsShuffleButtonEnabled() const {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/Ref.h"
 #include "game/gameplay/GameplayObject.h"
+#include "game/gameplay/powerups/BonusWords.h"
 #include "game/gameplay/powerups/Hint.h"
 #include "game/gameplay/powerups/Shuffle.h"
 #include "game/modes/ChallengePromoButton.h"
@@ -20,6 +21,7 @@ class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
   engine::Ref<Shuffle> shuffle;
   engine::Ref<Hint> hint;
   engine::Ref<ChallengePromoButton> challengePromoButton;
+  engine::Ref<BonusWords> bonusWords;
 
   // Keeps the broker, reads the current level and switches the buttons by the rules below.
   void Initialize(GameBroker* broker) override;
@@ -44,6 +46,6 @@ class GameplayActionsManager : public GameplayObject<GameplayActionsManager> {
   void Awake() override;
   void VisitRefs(engine::RefVisitor& v) override {
     GameplayObject<GameplayActionsManager>::VisitRefs(v);
-    v(shuffle, hint, challengePromoButton);
+    v(shuffle, hint, challengePromoButton, bonusWords);
   }
 };

@@ -1,5 +1,8 @@
 #include "game/gameplay/managers/SolutionManager.h"
 
+#include "game/economy/PiggyBankService.h"
+#include "game/gameplay/powerups/BonusWords.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -113,8 +116,10 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
       OnWordNotFound(*puzzle, word);
       break;
     case SolveWordResult::Bonusword:
+      if (BonusWords* button = BonusWords::Find()) button->BonusWordFound(word);
       OnWordNotFound(*puzzle, word);
       GameplayStats::IncreaseStat(GameplayStatsKeys::BonusCount);
+      if (PiggyBankService* bank = PiggyBankService::FindInstance()) bank->BonusWordFound(false);
       break;
     case SolveWordResult::Duplicate:
       if (preview) preview->WordNotFound(true);
@@ -123,6 +128,7 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
       Play(AudioId::UITight6);
       break;
     case SolveWordResult::BonuswordDuplicate:
+      if (BonusWords* button = BonusWords::Find()) button->Duplicate();
       OnWordNotFound(*puzzle, word);
       GameplayStats::WordDuplicate();
       Play(AudioId::UITight6);
@@ -130,8 +136,10 @@ void SolutionManager::React(const std::shared_ptr<CrosswordPuzzle>& puzzle, cons
     case SolveWordResult::SecretWord:
       StartRoutine(SolvePositionsRoutine(puzzle, word, color, StartPoints(), true));
       GameplayStats::WordFound(word, true);
+      if (PiggyBankService* bank = PiggyBankService::FindInstance()) bank->BonusWordFound(true);
       if (preview) preview->SecretWordFound();
       Play(AudioId::MagicChimes5);
+      if (BonusWords* button = BonusWords::Find()) button->BonusWordFound(word);
       WordFound.Invoke();
       break;
     case SolveWordResult::SecretWordDuplicate: {

@@ -1,5 +1,7 @@
 #include "game/gameplay/ui/CrosswordView.h"
 
+#include "game/gameplay/powerups/BonusWords.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -139,6 +141,7 @@ void CrosswordView::CreateCrossWordBoxes() {
 void CrosswordView::ApplyProgress() {
   if (!Bootstrap::IsSinglePlayer() || !puzzle) {
     restoredBonusWordCount = 0;
+    if (BonusWords* button = BonusWords::Find()) button->SetNumberOfBonusWords(0);
     return;
   }
   const auto bonusWords = SinglePlayerProgress::FoundBonusWords();
@@ -147,6 +150,7 @@ void CrosswordView::ApplyProgress() {
   if (locks && !locks->empty()) puzzle->SetLockedWords(*locks);
   if (!bonusWords.empty()) puzzle->SolvedBonusWords = bonusWords;
   restoredBonusWordCount = static_cast<int>(bonusWords.size());
+  if (BonusWords* button = BonusWords::Find()) button->SetNumberOfBonusWords(restoredBonusWordCount);
   if (GameBroker* broker = Broker()) {
     for (const auto& cell : positions) {
       try {

@@ -11,6 +11,8 @@ void LevelCompleteView::Awake() {
   completeViews.clear();
   if (singlePlayerCompleteView) completeViews.emplace_back(static_cast<ICompleteView*>(singlePlayerCompleteView.Get()));
   if (challengeCompletedView) completeViews.emplace_back(static_cast<ICompleteView*>(challengeCompletedView.Get()));
+  for (const auto& [mode, panel] : modePanels)
+    if (panel) completeViews.push_back(panel);
 }
 
 void LevelCompleteView::OnEnable() {
@@ -23,6 +25,8 @@ void LevelCompleteView::OnEnable() {
   } else if (Bootstrap::GameMode == GameMode::Challenge && challengeCompletedView) {
     current = static_cast<ICompleteView*>(challengeCompletedView.Get());
   }
+  for (const auto& [mode, panel] : modePanels)
+    if (mode == Bootstrap::GameMode && panel) current = panel;
   if (auto* panel = current.Get()) panel->Animate();
 }
 
