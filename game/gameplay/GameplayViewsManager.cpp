@@ -14,6 +14,8 @@
 #include "game/gameplay/tutorials/GameplayTutorialView.h"
 #include "game/gameplay/tutorials/HintTutorialView.h"
 #include "game/gameplay/tutorials/ShuffleTutorialView.h"
+#include "game/gameplay/tutorials/TargetedHintTutorialView.h"
+#include "game/gameplay/tutorials/WandTutorialView.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 
@@ -109,9 +111,12 @@ void GameplayViewsManager::ShowChoice(StartView choice) {
       else Show<HintTutorialView>(kPopupWait, false);
       break;
     case StartView::TargetedHintTutorial:
+      if (second) Show<TargetedHintTutorialView2>(kPopupWait, false);
+      else Show<TargetedHintTutorialView>(kPopupWait, false);
+      break;
     case StartView::WandTutorial:
-      // No rule chooses them, and their buttons stay off.
-      Bootstrap::UnlockGameplay();
+      if (second) Show<WandTutorialView2>(kPopupWait, false);
+      else Show<WandTutorialView>(kPopupWait, false);
       break;
     case StartView::AskRating:
       Show<AskRatingView>(kPopupWait, false);

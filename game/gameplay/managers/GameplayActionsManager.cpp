@@ -1,5 +1,7 @@
 #include "game/gameplay/managers/GameplayActionsManager.h"
 
+#include <initializer_list>
+
 #include "engine/core/ProcessState.h"
 #include "game/config/Config.h"
 #include "game/gameplay/Bootstrap.h"
@@ -15,6 +17,12 @@ void GameplayActionsManager::Awake() {
   GameplayObject<GameplayActionsManager>::Awake();
   if (Shuffle* button = shuffle.Get()) button->SetInstance(button);
   if (Hint* button = hint.Get()) button->SetInstance(button);
+  if (TargetedHint* button = targetedHint.Get()) button->SetInstance(button);
+  if (Wand* button = wand.Get()) button->SetInstance(button);
+  if (FindWord* button = findWord.Get()) button->SetInstance(button);
+  if (Finish* button = finish.Get()) button->SetInstance(button);
+  if (LuckyWheelButton* button = luckyWheelButton.Get()) button->SetInstance(button);
+  if (AdsControlButton* button = adsControlButton.Get()) button->SetInstance(button);
 }
 
 void GameplayActionsManager::Initialize(GameBroker* broker) {
@@ -22,6 +30,9 @@ void GameplayActionsManager::Initialize(GameBroker* broker) {
   level = LSh::CurrentLevel();
   if (Shuffle* button = shuffle.Get()) button->SetEnabled(IsShuffleButtonEnabled());
   if (Hint* button = hint.Get()) button->SetEnabled(IsHintButtonEnabled());
+  for (IGameplayActionButton* off : std::initializer_list<IGameplayActionButton*>{
+           targetedHint.Get(), wand.Get(), findWord.Get(), finish.Get(), luckyWheelButton.Get(), adsControlButton.Get()})
+    if (off) off->SetEnabled(false);
 }
 
 bool GameplayActionsManager::IsShuffleButtonEnabled() const {
