@@ -41,6 +41,7 @@
 #include "game/economy/QuestService.h"
 #include "game/economy/Wallet.h"
 #include "game/ui/MenuActionUtility.h"
+#include "game/gameplay/GameplayViewsManager.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/gameplay/powerups/Hint.h"
 #include "game/gameplay/powerups/Shuffle.h"
@@ -222,6 +223,7 @@ TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
     GameRun game(folder / "preferences.sqlite", [](const engine::testing::HeadlessApp& app) {
       AS::Language = Language::EN;  // the stored level is the running language's
       LS::Set(SKe::Level, 12);
+      GameplayViewsManager::NoPopups();  // the road is the level's end: no rating request at its start
       platform::Services::SetCurrent(AdServices(app));
       EXPECT_TRUE(InitializeAds().Run().IsCompletedSuccessfully());
     });

@@ -18,16 +18,12 @@
 #include "game/gameplay/tutorials/WandTutorialView.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
+#include "game/ui/AskRatingView.h"
 
 bool GameplayViewsManager::noPopups = false;
 
 namespace {
 const bool kResetHooked = engine::OnProcessReset([] { GameplayViewsManager::noPopups = false; });
-
-// The rating popup belongs to the settings' popups; the start opens it by its view id.
-struct AskRatingView {
-  static constexpr std::string_view ViewName = "AskRatingView";
-};
 
 bool SecondVersions() {
   try {
