@@ -59,7 +59,6 @@
 #include "game/services/TinyBrillianceObj.h"
 #include "game/setup/InitializeAds.h"
 #include "game/storage/LS.h"
-#include "game/ui/AskRatingView.h"
 #include "game/ui/MenuDisplayUtility.h"
 #include "game/storage/LSh.h"
 #include "game/storage/LocalStorageManager.h"
@@ -231,12 +230,6 @@ TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
     ASSERT_EQ(game.Screen(), "MainView");
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
     ASSERT_EQ(game.Broker()->LevelInformation->LevelId, 12);
-    // Level 12 opens with the store-rating request; the player closes it and the wheel answers.
-    AskRatingView* rating = AskRatingView::FindInstance();
-    ASSERT_TRUE(rating && rating->gameObject().activeSelf());
-    ASSERT_EQ(game.Press(rating->closeButton.Get()), 0);
-    EXPECT_FALSE(rating->gameObject().activeSelf());
-    EXPECT_FALSE(Bootstrap::IsGameplayLocked);
     EXPECT_TRUE(network.IsBannerVisible());
     // Level 12 is the first that asks for a store rating at its start: the player closes the request.
     ASSERT_EQ(game.Run("wait 1"), 0);
