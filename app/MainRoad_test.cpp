@@ -44,6 +44,7 @@
 #include "game/ui/MenuActionUtility.h"
 #include "game/modes/GrammarQuestionManager.h"
 #include "game/modes/MiniGameBroker.h"
+#include "game/gameplay/GameplayViewsManager.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/gameplay/powerups/Hint.h"
 #include "game/gameplay/powerups/Shuffle.h"

@@ -114,8 +114,8 @@ void GameplayView::StartSetUp(engine::Routine routine) {
 
 void GameplayView::BuildSinglePlayerList() {
   managers.clear();
-  // The butterfly manager takes its place first as it arrives.
-  const std::vector<IGameElement*> list = {selectedWordView.Get(), crosswordView.Get(),     lineManager.Get(),
+  const std::vector<IGameElement*> list = {butterflyManager.Get(),
+                                           selectedWordView.Get(), crosswordView.Get(),     lineManager.Get(),
                                            dragManager.Get(),      gameplayActionsManager.Get(), trackingManager.Get(),
                                            wheelManager.Get(),     incenseManager.Get(),    puzzleHelper.Get()};
   for (IGameElement* entry : list)

@@ -20,6 +20,7 @@
 #include "game/gameplay/ui/HypeMessageView.h"
 #include "game/gameplay/ui/ToastMessageView.h"
 
+#include "game/gameplay/ButterflyManager.h"
 #include "game/gameplay/GameBroker.h"
 #include "game/gameplay/IncenseManager.h"
 #include "game/gameplay/managers/DragManager.h"
@@ -53,6 +54,7 @@ class GameplayView : public GameView<GameplayView> {
   engine::Ref<GameplayActionsManager> gameplayActionsManager;
   engine::Ref<TrackingManager> trackingManager;
   engine::Ref<IncenseManager> incenseManager;
+  engine::Ref<ButterflyManager> butterflyManager;
   engine::Ref<engine::GameObject> safeArea;
   engine::Ref<engine::GameObject> miniGameTimer;
   engine::Ref<engine::GameObject> multiplayerBoxView;
@@ -91,7 +93,7 @@ class GameplayView : public GameView<GameplayView> {
   void VisitRefs(engine::RefVisitor& v) override {
     GameView::VisitRefs(v);
     v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, crosswordView, solutionManager, puzzleHelper,
-      hypeMessageView, toasMessageView, gameplayActionsManager, trackingManager, incenseManager, safeArea, miniGameTimer,
+      hypeMessageView, toasMessageView, gameplayActionsManager, trackingManager, incenseManager, butterflyManager, safeArea, miniGameTimer,
       multiplayerBoxView, reportContainer, gameLockView, challengeSolutionManager, challengeGameStartManager,
       challengeLevelManager, gameBroker, managers);
   }

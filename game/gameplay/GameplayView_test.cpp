@@ -64,6 +64,7 @@ TEST_F(GameplayViewTest, SinglePlayWaitsAtMostThreeSecondsForAMissingLevelThenSe
   EXPECT_TRUE(broker->LevelInformation->Puzzle);
   EXPECT_TRUE(broker->GetInformation<bool>("levelReady"));
   const std::vector<IGameElement*> expected = {
+      view->butterflyManager.Get(),
       view->selectedWordView.Get(), view->crosswordView.Get(),   view->lineManager.Get(),
       view->dragManager.Get(),      view->gameplayActionsManager.Get(), view->trackingManager.Get(),
       view->wheelManager.Get(),     view->incenseManager.Get(),  view->puzzleHelper.Get()};

@@ -14,18 +14,16 @@
 #include "game/gameplay/tutorials/GameplayTutorialView.h"
 #include "game/gameplay/tutorials/HintTutorialView.h"
 #include "game/gameplay/tutorials/ShuffleTutorialView.h"
+#include "game/gameplay/tutorials/TargetedHintTutorialView.h"
+#include "game/gameplay/tutorials/WandTutorialView.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
+#include "game/ui/AskRatingView.h"
 
 bool GameplayViewsManager::noPopups = false;
 
 namespace {
 const bool kResetHooked = engine::OnProcessReset([] { GameplayViewsManager::noPopups = false; });
-
-// The rating popup belongs to the settings' popups; the start opens it by its view id.
-struct AskRatingView {
-  static constexpr std::string_view ViewName = "AskRatingView";
-};
 
 bool SecondVersions() {
   try {
@@ -109,9 +107,12 @@ void GameplayViewsManager::ShowChoice(StartView choice) {
       else Show<HintTutorialView>(kPopupWait, false);
       break;
     case StartView::TargetedHintTutorial:
+      if (second) Show<TargetedHintTutorialView2>(kPopupWait, false);
+      else Show<TargetedHintTutorialView>(kPopupWait, false);
+      break;
     case StartView::WandTutorial:
-      // No rule chooses them, and their buttons stay off.
-      Bootstrap::UnlockGameplay();
+      if (second) Show<WandTutorialView2>(kPopupWait, false);
+      else Show<WandTutorialView>(kPopupWait, false);
       break;
     case StartView::AskRating:
       Show<AskRatingView>(kPopupWait, false);

@@ -115,22 +115,6 @@ void IncenseManager::OnDisable() {
   incense = nullptr;
 }
 
-void IncenseManager::LockEverySlot(CrosswordPuzzle& puzzle) {
-  if (!puzzle.UltraLevel) return;
-  std::vector<std::string> keys;
-  for (const auto& [key, cells] : puzzle.Lookup) keys.push_back(key);
-  for (const std::string& key : keys) {
-    if (puzzle.IsSolved(key)) continue;
-    bool locked = false;
-    for (const auto& [word, slot] : puzzle.LockedWordsUltra) locked = locked || slot == key;
-    if (locked) continue;
-    if (const std::optional<std::string> word = Hint::WordToLock(puzzle, key)) {
-      engine::Log::Error("Word locked " + *word);
-      puzzle.AddWordLock(key, *word);
-    }
-  }
-}
-
 engine::Routine IncenseManager::IncenseRoutine() {
   Play(AudioId::NewReviveHeal3);
   MenuDisplayUtility::HideAll();
@@ -182,7 +166,7 @@ engine::Routine IncenseManager::RevealLetters() {
   GameBroker* broker = gameBroker.Get();
   if (!broker || !puzzle) co_return;
   try {
-    LockEverySlot(*puzzle);
+    Hint::LockEverySlot(*puzzle);
     UltraPuzzleHelper::Configure();
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "IncenseManager.LockEverySlot");

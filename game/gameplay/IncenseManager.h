@@ -14,8 +14,6 @@
 #include "game/gameplay/GameplayObject.h"
 #include "game/gameplay/IncenseAnimation.h"
 
-class CrosswordPuzzle;
-
 class IncenseManager : public GameplayObject<IncenseManager> {
  public:
   IncenseManager() = default;
@@ -40,10 +38,6 @@ class IncenseManager : public GameplayObject<IncenseManager> {
 
   // Set while an incense run is pending (its tutorial shows) or under way.
   static bool IncenseActive;
-
-  // Each unsolved slot of a single-play level without a word gets one locked (words locked to other
-  // slots excepted), so that the revealed cells show letters.
-  static void LockEverySlot(CrosswordPuzzle& puzzle);
 
   static constexpr int kMinPositions = 10;
   static constexpr int kMaxDraws = 20;

@@ -6,6 +6,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Shape.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/gameplay/managers/CrosswordDrawer.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/ui/CrosswordLetterView.h"
 #include "game/gameplay/ui/CrosswordView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
+#include "game/scene/gameplay/TargetedHintMarkerBuilder.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -98,6 +100,9 @@ CrosswordView* CrosswordViewBuilder::Build(GameObject* area) {
   box->challengeBrillGreen = RewardTemplate(templates, "BrillGreen", Color{0.4f, 0.95f, 0.5f, 1.f});
   box->challengeBrillRed = RewardTemplate(templates, "BrillRed", Color{1.f, 0.4f, 0.4f, 1.f});
   // The challenge's end collects these by tag and flies them to the winner's avatar.
+  // The targeted hint lights a cell through its button and plays its marker on it.
+  box->button = boxObject->AddComponent<engine::Button>();
+  box->targetedHint = TargetedHintMarkerBuilder::Build(*templates, 100);
   box->challengeBrillGreen->SetTag("TinyGreen");
   box->challengeBrillRed->SetTag("TinyRed");
 

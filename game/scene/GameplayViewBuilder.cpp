@@ -134,6 +134,10 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
     boardManagers.drawer->shuffleButton = &shuffle->transform();
     boardManagers.drawer->hintButton = &hint->transform();
     boardManagers.drawer->bonusButton = &bonusWords->transform();
+    boardManagers.drawer->targetedHintButton = &powerUps.targetedHint->transform();
+    boardManagers.drawer->wandButton = &powerUps.wand->transform();
+    boardManagers.drawer->luckyWheelButton = &powerUps.luckyWheel->transform();
+    boardManagers.drawer->noAdsButton = &powerUps.adsControl->transform();
     // Where the action buttons slide in to: this x on the left, its mirror on the right.
     boardManagers.drawer->targetPosition = &Box("ButtonTarget", safeArea, kBottom, Vector2{-430, kActionButtonsY}, Vector2{10, 10})->transform();
   }
@@ -160,10 +164,18 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   actions->shuffle = powerUps.shuffle;
   actions->hint = powerUps.hint;
   actions->bonusWords = bonusWords;
+  actions->targetedHint = powerUps.targetedHint;
+  actions->wand = powerUps.wand;
+  actions->findWord = powerUps.findWord;
+  actions->finish = powerUps.finish;
+  actions->luckyWheelButton = powerUps.luckyWheel;
+  actions->adsControlButton = powerUps.adsControl;
   view->gameplayActionsManager = actions;
   view->trackingManager = ManagerObject<TrackingManager>("TrackingManager", safeArea);
   view->incenseManager = ManagerObject<IncenseManager>("IncenseManager", safeArea);
   IncenseEffectBuilder::Build(*safeArea, *view->incenseManager);
+  view->butterflyManager = ManagerObject<ButterflyManager>("ButterflyManager", safeArea);
+  IncenseEffectBuilder::BuildButterfly(*safeArea, *view->butterflyManager);
   ChallengeGameBuilder::Build(*view, safeArea);
   root->SetActive(true);
   return view;

@@ -45,11 +45,19 @@ class DragManager : public GameplayObject<DragManager> {
 
   const std::vector<engine::Ref<WheelLetterView>>& SelectedLetters() const { return selectedLetters; }
 
+  // What the automatic solver's hand follows and the letter it heads for; kept, not read.
+  engine::Ref<engine::RectTransform> objectToFollow;
+  engine::Ref<WheelLetterView> targetLetter;
+  void StopFollowing() {
+    objectToFollow = nullptr;
+    targetLetter = nullptr;
+  }
+
  protected:
   void Update() override;
   void VisitRefs(engine::RefVisitor& v) override {
     GameplayObject::VisitRefs(v);
-    v(wheelCenter, wheelDragStart, wheelLetterViews, selectedLetters);
+    v(wheelCenter, wheelDragStart, wheelLetterViews, selectedLetters, objectToFollow, targetLetter);
   }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <optional>
+#include <initializer_list>
 
 #include "engine/core/ProcessState.h"
 #include "game/config/Config.h"
@@ -28,6 +29,12 @@ void GameplayActionsManager::Awake() {
   if (Hint* button = hint.Get()) button->SetInstance(button);
   if (ChallengePromoButton* button = challengePromoButton.Get()) button->SetInstance(button);
   if (BonusWords* button = bonusWords.Get()) button->SetInstance(button);
+  if (TargetedHint* button = targetedHint.Get()) button->SetInstance(button);
+  if (Wand* button = wand.Get()) button->SetInstance(button);
+  if (FindWord* button = findWord.Get()) button->SetInstance(button);
+  if (Finish* button = finish.Get()) button->SetInstance(button);
+  if (LuckyWheelButton* button = luckyWheelButton.Get()) button->SetInstance(button);
+  if (AdsControlButton* button = adsControlButton.Get()) button->SetInstance(button);
 }
 
 void GameplayActionsManager::Initialize(GameBroker* broker) {
@@ -38,6 +45,9 @@ void GameplayActionsManager::Initialize(GameBroker* broker) {
   if (ChallengePromoButton* button = challengePromoButton.Get()) button->SetEnabled(false);
   // Off at the level's start unless the board restored bonus words just before.
   if (BonusWords* button = bonusWords.Get()) button->SetEnabled(button->bonusCount > 0);
+  for (IGameplayActionButton* off : std::initializer_list<IGameplayActionButton*>{
+           targetedHint.Get(), wand.Get(), findWord.Get(), finish.Get(), luckyWheelButton.Get(), adsControlButton.Get()})
+    if (off) off->SetEnabled(false);
 }
 
 bool GameplayActionsManager::IsShuffleButtonEnabled() const {

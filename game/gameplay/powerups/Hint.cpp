@@ -65,6 +65,28 @@ std::optional<std::string> Hint::WordToLock(const CrosswordPuzzle& puzzle, const
   return *root;
 }
 
+void Hint::LockEverySlot(CrosswordPuzzle& puzzle) {
+  std::vector<std::string> keys;
+  for (const auto& [key, cells] : puzzle.Lookup) keys.push_back(key);
+  LockSlots(puzzle, keys);
+}
+
+void Hint::LockSlotsAt(CrosswordPuzzle& puzzle, engine::Vector2Int cell) {
+  LockSlots(puzzle, puzzle.GetWordFromPosition(cell));
+}
+
+void Hint::LockSlots(CrosswordPuzzle& puzzle, const std::vector<std::string>& keys) {
+  if (!puzzle.UltraLevel) return;
+  for (const std::string& key : keys) {
+    if (puzzle.IsSolved(key)) continue;
+    if (HasLock(puzzle, key)) continue;
+    if (const std::optional<std::string> word = Hint::WordToLock(puzzle, key)) {
+      engine::Log::Error("Word locked " + *word);
+      puzzle.AddWordLock(key, *word);
+    }
+  }
+}
+
 std::optional<Hint::Plan> Hint::MakePlan(GameBroker& broker, const CrosswordPuzzle& puzzle) {
   const std::optional<std::string> slot = TargetSlot(puzzle);
   if (!slot) return std::nullopt;

@@ -6,6 +6,7 @@
 // unless a letter is revealed. Main thread only.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vector2Int.h"
 #include "engine/scene/GameObject.h"
@@ -44,6 +45,12 @@ class Hint : public GameplayActionButton<Hint> {
   // it is already another slot's word. None without a root word of that length.
   static std::optional<std::string> WordToLock(const CrosswordPuzzle& puzzle, const std::string& slotKey);
 
+  // Each unsolved slot of a single-play level without a word gets one locked (a word locked to
+  // another slot is not taken again), so that reveals anywhere on the board show letters.
+  static void LockEverySlot(CrosswordPuzzle& puzzle);
+  // The same for the slots through one cell.
+  static void LockSlotsAt(CrosswordPuzzle& puzzle, engine::Vector2Int cell);
+
   static constexpr float kEffectSeconds = 2.f;
 
  protected:
@@ -53,6 +60,7 @@ class Hint : public GameplayActionButton<Hint> {
   }
 
  private:
+  static void LockSlots(CrosswordPuzzle& puzzle, const std::vector<std::string>& keys);
   CrosswordBoxView* Reveal(GameBroker& broker, engine::Vector2Int cell);
   void ShowEffect(CrosswordBoxView* box);
 };

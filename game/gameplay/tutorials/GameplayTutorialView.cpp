@@ -28,6 +28,9 @@ std::vector<WheelLetterView*> WheelLetters() {
   return letters;
 }
 
+// Where a wheel letter rests: the letters may still be flying to their places when the hand starts.
+engine::Vector2 RestingPoint(const WheelLetterView& letter) { return letter.TargetPosition; }
+
 WheelLetterView* FirstShowing(const std::vector<WheelLetterView*>& letters, char32_t letter) {
   for (WheelLetterView* view : letters)
     if (view->Letter == letter) return view;
@@ -82,6 +85,7 @@ void FirstWordTutorialView<T>::OnEnable() {
   hiding = false;
   this->transform().SetLocalScale({1.f, 1.f});
   puzzle = Bootstrap::Puzzle();
+  solvedAtOpen = puzzle ? puzzle->SolvedPositions.size() : 0;
   try {
     toBeLocked = LockWord();
   } catch (...) {
@@ -177,7 +181,7 @@ void FirstWordTutorialView<T>::StartHand() {
   for (char32_t letter : letters) {
     WheelLetterView* view = FirstShowing(wheel, letter);
     if (!view) continue;
-    const engine::Vector2 target = view->transform().position();
+    const engine::Vector2 target = RestingPoint(*view);
     sequence->Append(engine::Tweens::Move(*hand, target, found.empty() ? 0.f : 1.f));
     found.push_back(view);
     if (found.size() == 1 && image) sequence->Append(engine::Tweens::Fade(*image, 1.f, 0.5f));
@@ -186,7 +190,7 @@ void FirstWordTutorialView<T>::StartHand() {
   if (found.empty()) return;
   // The guide lines: first to second letter, second to third.
   const auto point = [&](std::size_t i, const DashedLineManager& line) {
-    return line.CanvasPoint(found[std::min(i, found.size() - 1)]->transform().position());
+    return line.CanvasPoint(RestingPoint(*found[std::min(i, found.size() - 1)]));
   };
   if (DashedLineManager* line = dashedLines1.Get()) {
     line->gameObject().SetActive(true);
@@ -196,7 +200,7 @@ void FirstWordTutorialView<T>::StartHand() {
     line->gameObject().SetActive(found.size() > 2);
     if (found.size() > 2) line->SetLines({point(1, *line), point(2, *line)});
   }
-  sequence->Append(engine::Tweens::Move(*hand, found.front()->transform().position(), 0.f));
+  sequence->Append(engine::Tweens::Move(*hand, RestingPoint(*found.front()), 0.f));
   sequence->AppendInterval(1.f);
   sequence->SetLoops(-1);
   LinkTween(*sequence, *hand);
@@ -215,8 +219,20 @@ void FirstWordTutorialView<T>::OnDragChange(bool started) {
     SetHandAlpha(0.f);
     if (boxTransform) engine::Tweens::Scale(*boxTransform, 0.f, 0.3f);
   } else if (this->gameObject().activeInHierarchy() && !hiding) {
-    StartRoutineAfter(kReturnSeconds);
+    if (currentRoutine) this->StopRoutine(currentRoutine);
+    currentRoutine = this->StartRoutine(AfterRelease());
   }
+}
+
+template <class T>
+engine::Routine FirstWordTutorialView<T>::AfterRelease() {
+  // The released word is judged within the frame; once it has solved cells the lesson is over.
+  co_await engine::NextFrame();
+  if (puzzle && puzzle->SolvedPositions.size() != solvedAtOpen) {
+    Hide(true);
+    co_return;
+  }
+  co_await TutorialRoutine(kReturnSeconds);
 }
 
 template <class T>

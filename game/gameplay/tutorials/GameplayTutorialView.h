@@ -2,7 +2,7 @@
 // The first-word tutorial of level 1: a hand drags over the wheel letters of a word that fits the
 // first slot, along two guide lines, with a box that tells the player to swipe. It reaches its
 // milestone when it opens and the wheel is free under it: the guidance hides while the player drags
-// and comes back 2 s after each release, until a cell of the board is solved. In single play the
+// and comes back 2 s after each release, until a word the player spells solves cells of the board. In single play the
 // word is locked into the slot first (a slot that has a word keeps it), so that what the hand shows
 // is what the slot takes. Two versions of one look; T names its view. Main thread only.
 #include <memory>
@@ -68,6 +68,8 @@ class FirstWordTutorialView : public PopupView<T> {
   // The slot's word, locked into it; empty when no slot is open.
   std::string LockWord();
   engine::Routine TutorialRoutine(float wait);
+  // After a release: the end when the drag solved cells, else the guidance again after 2 s.
+  engine::Routine AfterRelease();
   void StartRoutineAfter(float wait);
   void StartHand();
   void StopHand();
@@ -77,6 +79,7 @@ class FirstWordTutorialView : public PopupView<T> {
   std::optional<engine::EventHandle> dragListener;
   engine::Ref<engine::Behaviour> dragSource;
   bool hiding = false;
+  std::size_t solvedAtOpen = 0;
 };
 
 class GameplayTutorialView : public FirstWordTutorialView<GameplayTutorialView> {

@@ -1,12 +1,20 @@
 #include "game/gameplay/ui/CrosswordBoxView.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/AudioService.h"
 #include "game/core/TweenShortcuts.h"
+#include "game/core/DescriptiveError.h"
 #include "game/gameplay/Bootstrap.h"
+#include "game/gameplay/GameBroker.h"
+#include "game/gameplay/managers/UltraPuzzleHelper.h"
+#include "game/gameplay/powerups/Hint.h"
+#include "game/gameplay/ui/TargetedHintAnimation.h"
+#include "game/tracking/GameplayStats.h"
+#include "game/tracking/GameplayStatsKeys.h"
 #include "game/gameplay/ui/CrosswordLetterView.h"
 #include "game/gameplay/ui/TweenLink.h"
 
@@ -136,4 +144,38 @@ void CrosswordBoxView::LightOff() {
   button->onClick().RemoveAll();
   engine::Destroy(hintAnim.Get());
   hintAnim = nullptr;
+}
+
+void CrosswordBoxView::Shoot() {
+  GameBroker* broker = Bootstrap::CurrentBroker.Get();
+  if (broker) {
+    for (const auto& ref : broker->CrosswordBoxViews)
+      if (CrosswordBoxView* other = ref.Get(); other && other != this) other->LightOff();
+  }
+  engine::Ref<CrosswordBoxView> self(this);
+  auto reveal = [self] {
+    CrosswordBoxView* box = self.Get();
+    GameBroker* current = Bootstrap::CurrentBroker.Get();
+    if (box && current) {
+      try {
+        // In single play the cell's slots take their words first, so the cell shows a letter.
+        if (const std::shared_ptr<CrosswordPuzzle> puzzle = Bootstrap::Puzzle()) {
+          Hint::LockSlotsAt(*puzzle, box->Position);
+          UltraPuzzleHelper::Configure();
+        }
+        current->SolvePosition(box->Position, true, true);
+      } catch (...) {
+        DescriptiveError::Log(std::current_exception(), "CrosswordBoxView.Shoot");
+      }
+    }
+    Bootstrap::UnlockGameplay();
+    GameplayStats::IncreaseStat(GameplayStatsKeys::Hint2);
+    Play(AudioId::Special27);
+  };
+  TargetedHintAnimation* marker = hintAnim ? hintAnim->GetComponent<TargetedHintAnimation>() : nullptr;
+  if (marker) {
+    marker->Shoot(reveal);
+  } else {
+    reveal();
+  }
 }

@@ -57,6 +57,9 @@ class CrosswordBoxView : public BrindleBehaviour {
   void ChallengeBrill(float delay);
   void LightUp(engine::Color color);
   void LightOff();
+  // The targeted hint's shot at this cell: the other cells go dark, the marker's arrow flies, and
+  // when it lands the cell is revealed (saved and drawn) and the wheel freed.
+  void Shoot();
   void NoReward() { noReward = true; }
 
   static constexpr float kColorSeconds = 0.5f;

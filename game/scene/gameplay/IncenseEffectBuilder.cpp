@@ -64,3 +64,28 @@ void IncenseEffectBuilder::Build(GameObject& safeArea, IncenseManager& manager) 
   animation->wind = wind;
   manager.incenseTemplate = animation;
 }
+
+void IncenseEffectBuilder::BuildButterfly(GameObject& safeArea, ButterflyManager& manager) {
+  GameObject* layer = SceneShapes::Stretched("ButterflyLayer", &safeArea);
+  manager.parentTransform = layer;
+  manager.startPosition = &Box("ButterflyStart", layer, Vector2{0.f, 0.5f}, Vector2{-120, 200}, Vector2{10, 10})->transform();
+  manager.targetPosition = &Box("ButterflyTarget", layer, Vector2{1.f, 1.f}, Vector2{-140, -260}, Vector2{10, 10})->transform();
+  // Two pairs of wings around a small body.
+  GameObject* butterfly = Box("Butterfly", layer, Vector2{0, 0}, Vector2{}, Vector2{110, 90});
+  const struct {
+    Vector2 at;
+    Vector2 size;
+  } wings[] = {{{-26, 14}, {52, 58}}, {{26, 14}, {52, 58}}, {{-20, -22}, {38, 40}}, {{20, -22}, {38, 40}}};
+  for (const auto& wing : wings) {
+    auto* shape = Box("Wing", butterfly, kCentre, wing.at, wing.size)->AddComponent<engine::Shape>();
+    shape->SetKind(engine::Shape::Kind::Circle);
+    shape->SetColor(Color::FromRgb(0xFF8AC2));
+    shape->SetRaycastTarget(false);
+  }
+  auto* body = Box("Body", butterfly, kCentre, Vector2{}, Vector2{14, 70})->AddComponent<engine::Shape>();
+  body->SetColor(Color::FromRgb(0x5B3A6B));
+  body->SetCornerRadius(7);
+  body->SetRaycastTarget(false);
+  butterfly->SetActive(false);
+  manager.butterflyTemplate = butterfly;
+}

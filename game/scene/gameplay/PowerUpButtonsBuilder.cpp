@@ -98,5 +98,26 @@ PowerUpButtonsBuilder::Built PowerUpButtonsBuilder::Build(GameObject* safeArea, 
   CountBadge(hint, PowerUpType::Hint);
   built.hint = hint->AddComponent<Hint>();
   built.hint->hintAnimationTemplate = HintSparkle(safeArea);
+
+  // The second row, above the first; nothing switches these on at a level start.
+  const Vector2 up{0, kButtonSize + 40.f};
+  engine::Graphic* face = nullptr;
+  GameObject* targeted = RoundButton("TargetedHint", safeArea, hintAt + up, "UI/Icons/Hint", &face);
+  CountBadge(targeted, PowerUpType::TargetedHint);
+  built.targetedHint = targeted->AddComponent<TargetedHint>();
+  GameObject* wand = RoundButton("Wand", safeArea, shuffleAt + up, "UI/Icons/Wand", &face);
+  CountBadge(wand, PowerUpType::Wand);
+  built.wand = wand->AddComponent<Wand>();
+  built.wand->animationRoot = safeArea;
+  built.wand->animationTemplate = HintSparkle(safeArea);
+  built.findWord = RoundButton("FindWord", safeArea, hintAt + up + up, "UI/Icons/FindWord", &face)->AddComponent<FindWord>();
+  built.finish = RoundButton("Finish", safeArea, shuffleAt + up + up, "UI/Icons/Finish", &face)->AddComponent<Finish>();
+  built.luckyWheel =
+      RoundButton("LuckyWheelButton", safeArea, hintAt + up + up + up, "UI/Icons/LuckyWheel", &face)->AddComponent<LuckyWheelButton>();
+  built.adsControl =
+      RoundButton("NoAdsButton", safeArea, shuffleAt + up + up + up, "UI/Icons/NoAds", &face)->AddComponent<AdsControlButton>();
+  for (GameObject* off : {targeted, wand, &built.findWord->gameObject(), &built.finish->gameObject(),
+                          &built.luckyWheel->gameObject(), &built.adsControl->gameObject()})
+    off->SetActive(false);
   return built;
 }

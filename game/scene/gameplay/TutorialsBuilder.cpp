@@ -12,9 +12,12 @@
 #include "engine/ui/Text.h"
 #include "game/gameplay/GameplayViewsManager.h"
 #include "game/gameplay/tutorials/GameplayTutorialView.h"
+#include "game/gameplay/ui/AutoSolveView.h"
 #include "game/gameplay/tutorials/HintTutorialView.h"
 #include "game/gameplay/tutorials/IncenseTutorialView.h"
 #include "game/gameplay/tutorials/ShuffleTutorialView.h"
+#include "game/gameplay/tutorials/TargetedHintTutorialView.h"
+#include "game/gameplay/tutorials/WandTutorialView.h"
 #include "game/localisation/LocalisedText.h"
 #include "game/scene/GameplayViewBuilder.h"
 #include "game/scene/SceneShapes.h"
@@ -121,9 +124,10 @@ void FirstVersion(GameObject* popupLayer, TextNames title, TextNames body, const
   view->sourceButton = real;
 }
 
-void ShuffleSecondVersion(GameObject* popupLayer) {
-  auto* view = BoxTutorial<ShuffleTutorialView2>(popupLayer, TextNames::shuffleTitle, TextNames::charnotif10,
-                                                  "UI/Icons/Shuffle", 130.f);
+// The second versions that list the wheel's letters.
+template <class View>
+void LettersSecondVersion(GameObject* popupLayer, TextNames title, TextNames body, const char* icon) {
+  auto* view = BoxTutorial<View>(popupLayer, title, body, icon, 130.f);
   GameObject* box = &view->boxTransform->gameObject();
   constexpr int kFields = 7;
   for (int i = 0; i < kFields; ++i) {
@@ -132,9 +136,10 @@ void ShuffleSecondVersion(GameObject* popupLayer) {
   }
 }
 
-void HintSecondVersion(GameObject* popupLayer) {
-  auto* view = BoxTutorial<HintTutorialView2>(popupLayer, TextNames::hintTitle, TextNames::Intro3Text, "UI/Icons/Hint",
-                                               130.f);
+// The second versions that show the wheel's first letter.
+template <class View>
+void FirstLetterSecondVersion(GameObject* popupLayer, TextNames title, TextNames body, const char* icon) {
+  auto* view = BoxTutorial<View>(popupLayer, title, body, icon, 130.f);
   view->text = LetterTile(&view->boxTransform->gameObject(), "FirstLetter", Vector2{0, -400}, 120);
 }
 
@@ -190,6 +195,18 @@ void FirstWordTutorial(GameObject* popupLayer) {
   view->handTransform = &hand->transform();
 }
 
+// The hand of the automatic solver, over the wheel; the popup has nothing else.
+void AutoSolve(GameObject* popupLayer) {
+  GameObject* root = SceneShapes::Stretched(std::string(AutoSolveView::ViewName), popupLayer);
+  root->SetActive(false);
+  GameObject* hand = Box("Hand", root, kBottom, Vector2{0, GameplayViewBuilder::kWheelCentreY}, Vector2{120, 120});
+  auto* tip = hand->AddComponent<engine::Shape>();
+  tip->SetKind(engine::Shape::Kind::Circle);
+  tip->SetColor(Color::white.WithAlpha(0.f));
+  tip->SetRaycastTarget(false);
+  root->AddComponent<AutoSolveView>()->handTransform = &hand->transform();
+}
+
 void IncenseTutorial(GameObject* popupLayer) {
   GameObject* root = SceneShapes::Stretched(std::string(IncenseTutorialView::ViewName), popupLayer);
   root->SetActive(false);
@@ -213,9 +230,17 @@ void TutorialsBuilder::Build(GameObject& services, GameObject& popupLayer, Gamep
   GameplayActionsManager* actions = gameplay.gameplayActionsManager.Get();
   GameObject* shuffle = actions && actions->shuffle ? &actions->shuffle->gameObject() : nullptr;
   GameObject* hint = actions && actions->hint ? &actions->hint->gameObject() : nullptr;
+  GameObject* targeted = actions && actions->targetedHint ? &actions->targetedHint->gameObject() : nullptr;
+  GameObject* wand = actions && actions->wand ? &actions->wand->gameObject() : nullptr;
   FirstVersion<ShuffleTutorialView>(&popupLayer, TextNames::shuffleTitle, TextNames::charnotif10, nullptr, shuffle);
-  ShuffleSecondVersion(&popupLayer);
+  LettersSecondVersion<ShuffleTutorialView2>(&popupLayer, TextNames::shuffleTitle, TextNames::charnotif10, "UI/Icons/Shuffle");
   FirstVersion<HintTutorialView>(&popupLayer, TextNames::hintTitle, TextNames::Intro3Text, nullptr, hint);
-  HintSecondVersion(&popupLayer);
+  FirstLetterSecondVersion<HintTutorialView2>(&popupLayer, TextNames::hintTitle, TextNames::Intro3Text, "UI/Icons/Hint");
+  FirstVersion<TargetedHintTutorialView>(&popupLayer, TextNames::hintTitle, TextNames::Intro4Text, nullptr, targeted);
+  FirstLetterSecondVersion<TargetedHintTutorialView2>(&popupLayer, TextNames::hintTitle, TextNames::Intro4Text,
+                                                      "UI/Icons/Hint");
+  FirstVersion<WandTutorialView>(&popupLayer, TextNames::hintTitle, TextNames::ingame542, nullptr, wand);
+  LettersSecondVersion<WandTutorialView2>(&popupLayer, TextNames::hintTitle, TextNames::ingame542, "UI/Icons/Wand");
   IncenseTutorial(&popupLayer);
+  AutoSolve(&popupLayer);
 }

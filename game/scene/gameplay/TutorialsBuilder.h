@@ -1,7 +1,8 @@
 #pragma once
 // Scene data of the level-start tutorials: the first-word tutorial (a hand and two guide lines over
 // the wheel, a text box above it), the boxes of the shuffle and hint tutorials in both versions and
-// the incense tutorial, all on the popup layer; and the manager that chooses among them.
+// the incense tutorial and the automatic solver's hand, all on the popup layer; and the manager that
+// chooses among the start popups.
 #include "engine/scene/GameObject.h"
 #include "game/gameplay/GameplayView.h"
 
