@@ -87,7 +87,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   preview->hypeMessageView = view->hypeMessageView.Get();
   view->toasMessageView = SelectedWordViewBuilder::BuildToast(safeArea);
 
-  GameObject* plate = Box("WheelPlate", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{720, 720});
+  GameObject* plate = Box("WheelPlate", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{kWheelPlateSize, kWheelPlateSize});
   engine::Graphic* plateImage = SceneShapes::Picture(plate, "UI/Sprites/Wheel", kPlate, true);
   plateImage->SetRaycastTarget(false);
 
@@ -107,7 +107,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   view->lineManager = lineManager;
 
   // The wheel: its centre holds the letters; the radius and drag-start points fix the circles.
-  GameObject* wheelObject = Box("Wheel", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{720, 720});
+  GameObject* wheelObject = Box("Wheel", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{kWheelPlateSize, kWheelPlateSize});
   wheelObject->SetActive(false);
   GameObject* centre = Box("WheelCenter", wheelObject, kCentre, Vector2{}, Vector2{10, 10});
   GameObject* radius = Box("WheelRadius", wheelObject, kCentre, Vector2{0, kWheelRadius}, Vector2{10, 10});
@@ -158,7 +158,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   view->gameplayActionsManager = actions;
   view->trackingManager = ManagerObject<TrackingManager>("TrackingManager", safeArea);
   view->incenseManager = ManagerObject<IncenseManager>("IncenseManager", safeArea);
-  ChallengeGameBuilder::Build(*view, safeArea);
+  ChallengeGameBuilder::Build(*view, safeArea, board);
   root->SetActive(true);
   return view;
 }
