@@ -34,6 +34,7 @@
 #include "game/config/GemConfig.h"
 #include "game/config/Config.h"
 #include "game/economy/ButterflyGiftService.h"
+#include "engine/core/Clock.h"
 #include "game/economy/FreeGoldConfig.h"
 #include "game/economy/LuckyWheelPopupView.h"
 #include "game/economy/QuestPopupView.h"
@@ -262,6 +263,9 @@ TEST(MainRoad, ShortOfGoldTheHintOpensTheShopWhereTheSheetSellsGold) {
       LS::Set(SKe::ProgressAnimationPlayedFor, 6);  // the new location's sequence was seen before
       LS::Set(SKe::GoldAmount, 0);
       LS::Set(SKe::HintAmount, 0);
+      // The level starts with no lucky wheel: the wheel showed a moment ago.
+      FreeGoldConfig::isFirstOpen = false;
+      LS::Set(SKe::LuckyWheelShowTime, engine::Clock::Now());
       platform::Services::SetCurrent(AdServices(app));
     });
     ASSERT_EQ(game.Screen(), "MainView");
@@ -543,6 +547,8 @@ TEST(MainRoad, ALevelsEventsCarryItsStatisticsAndTheRemindersReachAMonthAhead) {
     GameRun game(folder / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
       AS::Language = Language::EN;
       LS::Set(SKe::Level, 7);
+      FreeGoldConfig::isFirstOpen = false;  // the level starts with no lucky wheel
+      LS::Set(SKe::LuckyWheelShowTime, engine::Clock::Now());
       platform::Services::SetCurrent(DeviceServices(phone, phone / "server"));
     });
     ASSERT_EQ(game.Screen(), "MainView");

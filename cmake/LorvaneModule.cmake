@@ -1,12 +1,16 @@
 # Helpers that keep the per-folder CMake files short.
 #
-# lorvane_layer(<target> <dir> [DEPS ...])
+# lorvane_layer(<target> <dir> [DEPS ...] [EXCLUDE regex])
 #   A static library from every non-test .cpp under <dir>, and one GoogleTest executable per folder
 #   that holds *_test.cpp files (named after the folder: engine/core -> engine_core_tests), linked
-#   against the library and registered with CTest. Tests live next to the code they test.
+#   against the library and registered with CTest. Tests live next to the code they test. Files whose
+#   path matches EXCLUDE are left out, sources and tests alike.
 function(lorvane_layer target dir)
-  cmake_parse_arguments(L "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "EXCLUDE" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB_RECURSE all_srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(L_EXCLUDE)
+    list(FILTER all_srcs EXCLUDE REGEX "${L_EXCLUDE}")
+  endif()
   set(lib_srcs "")
   set(test_dirs "")
   foreach(f IN LISTS all_srcs)
@@ -32,6 +36,9 @@ function(lorvane_layer target dir)
   endif()
   foreach(d IN LISTS test_dirs)
     file(GLOB tests CONFIGURE_DEPENDS ${d}/*_test.cpp)
+    if(L_EXCLUDE)
+      list(FILTER tests EXCLUDE REGEX "${L_EXCLUDE}")
+    endif()
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${d})
     string(REPLACE "/" "_" tname ${rel})
     set(tname ${tname}_tests)

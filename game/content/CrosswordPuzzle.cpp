@@ -72,6 +72,12 @@ SolveWordResult CrosswordPuzzle::SolveSlotWord(const std::string& word,
   if (length != next->size()) return SolveWordResult::NotExist;
   const auto lock = NextWordLock();
   if (lock && !lock->empty() && *lock != word) return SolveWordResult::NotExist;
+  // A word another unsolved slot is locked to stays that slot's: taken here, it would leave that
+  // slot waiting for a used word for ever.
+  if (!lock) {
+    if (const std::string* slot = LockedWordsUltra.Find(word); slot && *slot != *next && !IsSolved(*slot))
+      return SolveWordResult::NotExist;
+  }
   if (!isWord || !isWord(word)) return SolveWordResult::NotExist;
   SetAndSolvePositionsForWordUltra(word);
   return SolveWordResult::Added;

@@ -26,9 +26,11 @@
 #include "game/scene/ads/AdsControlBuilder.h"
 #include "game/scene/economy/NoAdsDiscountPopupBuilder.h"
 #include "game/scene/economy/ShopPopupBuilder.h"
+#include "game/scene/ui/MenuPopupsBuilder.h"
 #include "game/notification/LocalNotificationManager.h"
 #include "game/scene/economy/EconomyPopupsBuilder.h"
 #include "game/scene/economy/WalletBuilder.h"
+#include "game/scene/gameplay/TutorialsBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/scene/services/BrillianceEffectBuilder.h"
 #include "game/services/RemoteProgressService.h"
@@ -85,7 +87,9 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   GameObject::Create("AllWordsService", services)->AddComponent<AllWordsService>();
   AdsServiceBuilder::Build(services);
   GameObject::Create("ShopService", services)->AddComponent<ShopService>();
-  GameObject::Create("LocalNotificationManager", services)->AddComponent<LocalNotificationManager>();
+  GameObject* reminders = GameObject::Create("LocalNotificationManager", services);
+  reminders->SetTag("LocalNotificationManager");  // the settings popup finds it by its tag
+  reminders->AddComponent<LocalNotificationManager>();
   // Cloud save: drains the change journal into the player's record, restores from it on request.
   GameObject::Create("RemoteProgressService", services)->AddComponent<RemoteProgressService>();
 
@@ -104,10 +108,12 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
   SplashSequenceBuilder::Build(*built.canvas, *background, roots.screensContainer->gameObject(),
                               roots.popupsContainer->gameObject().GetSiblingIndex());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
+  TutorialsBuilder::Build(*services, roots.popupsContainer->gameObject(), *built.gameplayView);
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
   ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
   NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
   AdsControlBuilder::Build(roots.popupsContainer->gameObject());
+  MenuPopupsBuilder::Build(roots.popupsContainer->gameObject(), roots.popupsContainer2->gameObject());
   // The brilliance sun sits in the chrome's header, but above the first popup layer: a finished
   // level's popup collects the points into it.
   SunAnimationView* sun = BrillianceEffectBuilder::BuildSunView(built.canvas, {570, 1800});

@@ -20,6 +20,7 @@
 #include "game/scene/CrosswordViewBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/scene/SelectedWordViewBuilder.h"
+#include "game/scene/gameplay/IncenseEffectBuilder.h"
 #include "game/scene/gameplay/PowerUpButtonsBuilder.h"
 #include "game/scene/modes/ChallengeGameBuilder.h"
 #include "game/tracking/TrackingManager.h"
@@ -158,6 +159,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   view->gameplayActionsManager = actions;
   view->trackingManager = ManagerObject<TrackingManager>("TrackingManager", safeArea);
   view->incenseManager = ManagerObject<IncenseManager>("IncenseManager", safeArea);
+  IncenseEffectBuilder::Build(*safeArea, *view->incenseManager);
   ChallengeGameBuilder::Build(*view, safeArea, board);
   root->SetActive(true);
   return view;

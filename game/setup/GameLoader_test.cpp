@@ -230,6 +230,7 @@ TEST_F(GameLoaderTest, ARestartWhileInactiveRunsWhenEnabled) {
 // The lucky wheel is offered 0.5 s after the main screen, only if it is still current with no popup.
 void ExpectNoLuckyWheel(GameLoaderTest& test, bool popupOpen) {
   GameLoaderTest::LaterStart();
+  LS::Milestone(Milestone::GameplayTutorialCompleted);  // level 1 opens with no tutorial
   test.Build({{"Backend", 15}});
   ASSERT_TRUE(test.StepUntil([] { return AS::HasGameLoaded; }));
   test.app.AdvanceTime(0.08 + 0.8 + 0.05);

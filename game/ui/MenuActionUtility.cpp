@@ -31,6 +31,10 @@
 #include "game/gameplay/GameplayView.h"
 #include "game/ui/InGameProgressService.h"
 #include "game/ui/MenuDisplayUtility.h"
+#include "game/ui/SettingsPopupView.h"
+#if LORVANE_DEVELOPER
+#include "game/ui/developer/AdminPopupView.h"
+#endif
 #include "game/ui/SplashView.h"
 
 bool MenuActionUtility::MenuLocked = false;
@@ -129,10 +133,17 @@ void MenuActionUtility::SignInPopup() {
   Click();
 }
 
-// The progress popup, the settings, the challenge hub and the word report come with their own
-// screens; until then their buttons do nothing. The quest's plain button does nothing by design.
+// The progress popup, the challenge hub and the word report come with their own screens; until
+// then their buttons do nothing. The quest's plain button does nothing by design.
 void MenuActionUtility::ProgressPopup() {}
-void MenuActionUtility::SettingsPopup() {}
+void MenuActionUtility::SettingsPopup() {
+  if (MenuLocked) return;
+  if (UINavigation* navigation = UINavigation::FindInstance()) {
+    navigation->CloseAllPopups();
+    navigation->OpenPopup<SettingsPopupView>();
+  }
+  Click();
+}
 void MenuActionUtility::ChallengeGame() {
   if (MenuLocked) return;
   // No current challenge only after the device clock went back; a won one is not played again.
@@ -165,10 +176,20 @@ void MenuActionUtility::Admin(const std::string& name) {
   UINavigation* navigation = UINavigation::FindInstance();
   if (navigation && navigation->IsAnyPopupOpen()) return;
   if (navigation) navigation->CloseAllPopups();
-  if (MenuActionUtility* self = FindInstance()) {
-    self->clickedAdminButtons.push_back(name);
-    // The admin popup, and the access code that opens it, come with the admin tools.
-  }
+  MenuActionUtility* self = FindInstance();
+  if (!self) return;
+  self->clickedAdminButtons.push_back(name);
+#if LORVANE_DEVELOPER
+  // The first letters of the last 11 targets pressed; the sequence is never logged.
+  std::string typed;
+  const auto& pressed = self->clickedAdminButtons;
+  for (std::size_t i = pressed.size() > 11 ? pressed.size() - 11 : 0; i < pressed.size(); ++i)
+    if (!pressed[i].empty()) typed += pressed[i][0];
+  if (typed != LORVANE_ADMIN_CODE && !self->adminUnlocked) return;
+  self->adminUnlocked = true;
+  self->clickedAdminButtons.clear();
+  if (navigation) navigation->OpenPopup<AdminPopupView>();
+#endif
 }
 
 void MenuActionUtility::LuckyWheelPopup() {

@@ -70,6 +70,6 @@ class MenuActionUtility : public BrindleSingleton<MenuActionUtility> {
   void Listen(const engine::Ref<engine::Button>& button, void (*handler)());
 
   std::vector<std::string> clickedAdminButtons;
-  bool adminUnlocked = false;
+  bool adminUnlocked = false;  // read by developer builds only
   std::vector<std::pair<engine::Ref<engine::Button>, engine::EventHandle>> listeners;
 };

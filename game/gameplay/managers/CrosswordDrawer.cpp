@@ -49,10 +49,12 @@ void CrosswordDrawer::Awake() {
 void CrosswordDrawer::Draw(GameBroker* value) {
   broker = value;
   StartRoutine(ShowBoxes());
+  // With incense due the wheel and the buttons come in after it; the start decides on it here.
   if (!IncenseManager::ShouldUseIncense()) {
     ShowWheel();
     ShowButtons(kButtonsBase);
   }
+  IncenseManager::UseIncense();
 }
 
 engine::Routine CrosswordDrawer::ShowBoxes() {
