@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerGesture.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/ScreenCapture.h"
@@ -117,6 +118,34 @@ bool AutomationDriver::WriteOutput(const std::string& name, std::string_view con
   }
 }
 
+namespace {
+
+// The objects named `name` that a tap reaches, in drawing order (parents before children, siblings
+// in order), so the last one is on top.
+void CollectTappable(engine::GameObject& object, const std::string& name, const engine::Rect& screen,
+                     std::vector<engine::GameObject*>& found) {
+  if (object.IsDestroying() || !object.activeInHierarchy()) return;
+  if (object.name() == name) {
+    const Visibility seen = VisibilityOf(object, screen);
+    if (seen.visible && seen.raycastable) found.push_back(&object);
+  }
+  for (engine::GameObject* child : object.GetChildren()) CollectTappable(*child, name, screen, found);
+}
+
+engine::Vector2 CentreOfTappable(const std::string& name) {
+  engine::Scene* scene = engine::Scene::Current();
+  std::vector<engine::GameObject*> found;
+  if (scene) {
+    const engine::Rect screen = ScreenWorldRect();
+    for (engine::GameObject* root : scene->roots()) CollectTappable(*root, name, screen, found);
+  }
+  if (found.empty()) throw ScriptError("no object named \"" + name + "\" that a tap reaches");
+  const engine::Rect r = found.back()->transform().worldRect();
+  return {r.x + r.width / 2.f, r.y + r.height / 2.f};
+}
+
+}  // namespace
+
 int AutomationDriver::Run(std::istream& script) {
   std::error_code ec;
   std::filesystem::create_directories(outputDir_, ec);
@@ -149,6 +178,10 @@ int AutomationDriver::Run(std::istream& script) {
       } else if (command == "tap") {
         if (words.size() != 3) throw ScriptError("tap takes X Y");
         engine::PointerGesture::Tap(ToScreen(Coordinate(words[1]), Coordinate(words[2])), frame);
+      } else if (command == "tap-on") {
+        if (words.size() != 2) throw ScriptError("tap-on takes an object name");
+        const engine::Vector2 at = CentreOfTappable(words[1]);
+        engine::PointerGesture::Tap(ToScreen(at.x, at.y), frame);
       } else if (command == "drag") {
         double seconds = 0.25;
         std::vector<double> values;

@@ -4,6 +4,8 @@
 //   frames N            run N frames of 1/60 s
 //   wait SECONDS        run frames until that much time has passed on the manual clock
 //   tap X Y             press and release at a point
+//   tap-on NAME         tap the centre of the object of that name that a tap reaches (visible and
+//                       raycastable; of several, the one drawn last, on top); none is a script error
 //   drag X1 Y1 X2 Y2 ... [--seconds S]   press, move along the points over S seconds (0.25), release
 //   press X Y / move X Y / release X Y   one step of a drag held across commands, one frame each
 //   type TEXT           type text (into the focused text field)

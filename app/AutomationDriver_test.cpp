@@ -170,6 +170,20 @@ TEST_F(DriverTest, ScriptErrorsStopWithTheLineNumber) {
   EXPECT_FALSE(std::filesystem::exists(app.dataPath() / "outside.png"));
 }
 
+TEST_F(DriverTest, TapOnFindsTheObjectATapReachesByItsName) {
+  ASSERT_EQ(Run("frames 3\ntap-on ButtonShop\nwait 0.3\ndump tree.json\n"), 0);
+  std::ifstream dumpFile(out / "tree.json");
+  const json dump = json::parse(dumpFile);
+  const json* status = Find(dump, "Status");
+  ASSERT_TRUE(status);
+  EXPECT_EQ((*status)["text"], "Clicked: <b>Shop</b>");
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(Run("tap-on NoSuchThing\n"), 2);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("script line 1: no object named \"NoSuchThing\""),
+            std::string::npos);
+}
+
 TEST_F(DriverTest, TheEdgesOfTheBoundsAreAccepted) {
   EXPECT_EQ(Run("tap -20000 20000\ndrag 0 0 1080 1920 --seconds 0\n"), 0);
 }

@@ -6,6 +6,8 @@
 #include "game/core/CountdownText.h"
 #include "game/economy/QuestService.h"
 #include "game/ui/MenuDisplayUtility.h"
+#include "game/ui/InGameNotificationService.h"
+#include "game/ui/NotificationCarousel.h"
 #include "game/ui/SplashView.h"
 
 engine::DateTime QuestPopupView::EndOfDay(const engine::DateTime& now) {
@@ -32,6 +34,7 @@ void QuestPopupView::OnViewOpen(std::function<void()> callback) {
   PopupView::OnViewOpen(std::move(callback));
   MenuDisplayUtility::Quest();
   if (QuestService* quest = QuestService::FindInstance()) quest->Draw();
+  if (NotificationCarousel* carousel = NotificationCarousel::FindInstance()) carousel->ToMessage();
   StopCountdown();
   if (!QuestService::Finished()) {
     if (engine::GameObject* t = timer.Get()) t->SetActive(false);
@@ -57,6 +60,8 @@ void QuestPopupView::OnBackClick() {
   MenuDisplayUtility::MainMenu();
   SplashView::SwitchToMain();
   if (AudioService* audio = AudioService::FindInstance()) audio->PlaySound(AudioId::NewPopupClose2);
+  if (NotificationCarousel* carousel = NotificationCarousel::FindInstance()) carousel->ToSlider();
+  InGameNotificationService::Create();
   StopCountdown();
   if (UINavigation* navigation = Navigation()) navigation->ClosePopup(ViewId());
 }

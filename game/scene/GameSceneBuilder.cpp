@@ -54,8 +54,8 @@ GameLoader* GameSceneBuilder::Build() {
   Service<BrillianceScoreService>("BrillianceScoreService", services);
   Service<LevelServer>("LevelServer", services);
   Service<LanguageChangeService>("LanguageChangeService", services);
-  // What a language change redraws on the menu, in the service's order (the settings popup and the
-  // notification carousel are not in this scene; the gameplay scene wires the brilliance widget).
+  // What a language change redraws on the menu, in the service's order (the gameplay scene wires
+  // the settings popup, the notification carousel and the brilliance widget).
   LanguageChangeService::MenuRedraw& redraw = LanguageChangeService::Redraw();
   redraw.levelName = [] { MenuDisplayUtility::SetLevelName(); };
   redraw.challengeWidget = [] { MenuDisplayUtility::SetChallenges(); };

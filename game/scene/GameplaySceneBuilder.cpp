@@ -17,6 +17,9 @@
 #include "game/scene/ui/MenuChromeBuilder.h"
 #include "game/scene/ui/SplashSequenceBuilder.h"
 #include "game/scene/ui/WorldMapBuilder.h"
+#include "game/scene/ui/ProgressPopupBuilder.h"
+#include "game/scene/ui/NotificationCarouselBuilder.h"
+#include "game/ui/InGameNotificationService.h"
 #include "game/scene/NavigationSceneBuilder.h"
 #include "game/scene/SceneShapes.h"
 #include "game/localisation/LanguageChangeService.h"
@@ -104,12 +107,16 @@ GameplaySceneBuilder::Built GameplaySceneBuilder::Build() {
       MenuChromeBuilder::Build(*built.canvas, roots.popupsContainer->gameObject().GetSiblingIndex());
   built.mainView->playButton = chrome.playButton;
   built.luckyWheelButton = chrome.luckyWheelButton;
+  NotificationCarouselBuilder::Build(chrome.display->inGameNotif->gameObject(), *services);
+  LanguageChangeService::Redraw().notificationCarousel = [] { InGameNotificationService::Create(); };
   // The new-location sequence's names and buttons lie over the screens and the chrome.
   SplashSequenceBuilder::Build(*built.canvas, *background, roots.screensContainer->gameObject(),
                               roots.popupsContainer->gameObject().GetSiblingIndex());
   LevelCompleteViewBuilder::Build(&roots.popupsContainer->gameObject());
   TutorialsBuilder::Build(*services, roots.popupsContainer->gameObject(), *built.gameplayView);
   WorldMapBuilder::Build(roots.popupsContainer->gameObject());
+  ProgressPopupBuilder::Build(roots.popupsContainer->gameObject());
+  ProgressPopupBuilder::BuildLocationPopup(roots.popupsContainer->gameObject());
   ShopPopupBuilder::Build(roots.popupsContainer->gameObject());
   NoAdsDiscountPopupBuilder::Build(roots.popupsContainer->gameObject());
   AdsControlBuilder::Build(roots.popupsContainer->gameObject());

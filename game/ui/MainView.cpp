@@ -7,6 +7,7 @@
 #include "game/ads/AdsService.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/GameplayNavigation.h"
+#include "game/ui/InGameNotificationService.h"
 #include "game/ui/InGameProgressService.h"
 #include "game/ui/MenuDisplayUtility.h"
 #include "game/ui/SplashView.h"
@@ -52,6 +53,7 @@ engine::Routine MainView::DrawRoutine() {
   co_await WaitForGameLoad(0);
   co_await engine::NextFrame();
   MenuDisplayUtility::MainMenu();
+  InGameNotificationService::Create();
 }
 
 void MainView::UpdateView() {
@@ -74,6 +76,7 @@ void MainView::OnBackClick() {
   GameView::OnBackClick();
   MenuDisplayUtility::MainMenu();
   SplashView::SwitchToMain();
+  InGameNotificationService::Create();
 }
 
 void MainView::ExitApplication() { updateLater = true; }

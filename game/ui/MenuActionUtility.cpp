@@ -31,6 +31,7 @@
 #include "game/gameplay/GameplayView.h"
 #include "game/ui/InGameProgressService.h"
 #include "game/ui/MenuDisplayUtility.h"
+#include "game/ui/ProgressPopupView.h"
 #include "game/ui/SettingsPopupView.h"
 #if LORVANE_DEVELOPER
 #include "game/ui/developer/AdminPopupView.h"
@@ -133,9 +134,17 @@ void MenuActionUtility::SignInPopup() {
   Click();
 }
 
-// The progress popup, the challenge hub and the word report come with their own screens; until
-// then their buttons do nothing. The quest's plain button does nothing by design.
-void MenuActionUtility::ProgressPopup() {}
+void MenuActionUtility::ProgressPopup() {
+  if (MenuLocked) return;
+  UINavigation* navigation = UINavigation::FindInstance();
+  if (!navigation) return;
+  navigation->CloseAllPopups();
+  navigation->OpenPopup<ProgressPopupView>();
+  Click();
+}
+
+// The challenge hub and the word report come with their own screens; until then their buttons do
+// nothing. The quest's plain button does nothing by design.
 void MenuActionUtility::SettingsPopup() {
   if (MenuLocked) return;
   if (UINavigation* navigation = UINavigation::FindInstance()) {

@@ -11,7 +11,7 @@
 #include "game/core/CountdownText.h"
 #include "engine/tween/Tweens.h"
 #include "game/config/AB.h"
-#include "game/config/Character.h"
+#include "game/ui/InGameNotificationService.h"
 #include "game/core/DescriptiveError.h"
 #include "game/core/UINavigation.h"
 #include "game/gameplay/Bootstrap.h"
@@ -88,7 +88,7 @@ std::shared_ptr<engine::Tween> FadeText(engine::Text* text, float alpha, float t
 
 bool CarouselHidden() {
   try {
-    return AB::Value<Character>() == 2;
+    return InGameNotificationService::Character() == 2;
   } catch (const std::exception&) {
     return false;
   }

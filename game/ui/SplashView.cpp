@@ -205,9 +205,12 @@ engine::Routine SplashView::CountrySequence(const BackgroundImage& data, const L
   SwitchToGame(false);
   if (ready) co_await engine::WaitForSeconds(kMapFlightSeconds);
   if (mapRef) mapRef->Close();
+  // The map asks for the banner as it closes; it waits until the player leaves the names.
+  AdsService::HideBanners();
   co_await engine::WaitForSeconds(1.f);
   ShowNames(data);
   co_await AwaitTap();
+  AdsService::ShowBannerAd(AdsPlacement::SinglePlayerBanner);
   HideButtons();
   MenuDisplayUtility::ShowAll();
   ShowScreens(true);

@@ -6,6 +6,8 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/DatabaseRules.h"
 
+#include <algorithm>
+#include <fstream>
 #include <set>
 
 namespace platform {
@@ -19,7 +21,8 @@ std::string HexName(const std::string& key) {
 }
 }  // namespace
 
-TreeServer::TreeServer(fs::path serverDir, fs::path seedDir) : dir_(std::move(serverDir)) {
+TreeServer::TreeServer(fs::path serverDir, fs::path seedDir, std::uintmax_t wholeNodeBytes)
+    : dir_(std::move(serverDir)), wholeNodeBytes_(wholeNodeBytes) {
   EnsureSeeded(dir_, seedDir);
 }
 
@@ -42,6 +45,16 @@ void CopySeedFiles(const fs::path& from, const fs::path& to) {
     fs::copy_file(it->path(), temp);
     fs::rename(temp, target);
   }
+}
+
+// The bytes of one span of a file; fewer (and so damaged JSON) when the file is shorter.
+std::string ReadRange(const fs::path& file, const NodePartReader::Span& span) {
+  std::string bytes(span.length, '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(span.offset));
+  in.read(bytes.data(), static_cast<std::streamsize>(span.length));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
 }
 
 // Stored JSON read back: syntax errors and documents deeper than the cap are damaged data.
@@ -126,13 +139,20 @@ void TreeServer::RecoverJournal(const fs::path& serverDir) {
 
 fs::path TreeServer::FileOf(const std::string& topLevelKey) const { return dir_ / "database" / HexName(topLevelKey); }
 
-void TreeServer::Refresh(const std::string& topLevelKey) {
-  fs::path file = FileOf(topLevelKey);
-  files::FileStamp stamp = files::StampOf(file);
-  auto known = stamps_.find(topLevelKey);
-  if (known != stamps_.end() && known->second == stamp) return;
+TreeServer::Held& TreeServer::Current(const std::string& topLevelKey) {
+  const files::FileStamp stamp = files::StampOf(FileOf(topLevelKey));
+  auto known = held_.find(topLevelKey);
+  if (known != held_.end() && known->second.stamp == stamp) return known->second;
+  store_.SetTopLevel(topLevelKey, json());
+  Held& held = held_[topLevelKey];
+  held = Held{};
+  held.stamp = stamp;
+  return held;
+}
+
+void TreeServer::LoadWhole(const std::string& topLevelKey, Held& held) {
   json value;
-  if (auto text = files::ReadFile(file)) {
+  if (auto text = files::ReadFile(FileOf(topLevelKey))) {
     try {
       value = ParseStored(*text);
     } catch (const std::exception& e) {
@@ -142,7 +162,44 @@ void TreeServer::Refresh(const std::string& topLevelKey) {
     }
   }
   store_.SetTopLevel(topLevelKey, std::move(value));
-  stamps_[topLevelKey] = stamp;
+  held.whole = true;
+  held.parts.clear();
+}
+
+const json* TreeServer::Lookup(const DbPath& path) {
+  const std::string& key = path[0];
+  Held& held = Current(key);
+  if (!held.whole && held.stamp.size <= static_cast<std::int64_t>(wholeNodeBytes_)) LoadWhole(key, held);
+  if (held.whole) return store_.Find(path);
+  // A part read before that holds this path.
+  for (std::size_t n = path.size(); n >= 1; --n) {
+    auto it = held.parts.find(DbPath(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(n)));
+    if (it == held.parts.end()) continue;
+    const json* node = &it->second;
+    for (std::size_t i = n; i < path.size() && node; ++i) {
+      auto child = node->is_object() ? node->find(path[i]) : node->end();
+      node = child != node->end() ? &*child : nullptr;
+    }
+    return node && !node->is_null() ? node : nullptr;
+  }
+  json part;
+  try {
+    if (!held.indexed) {
+      held.spans = NodePartReader::Index(files::ReadFile(FileOf(key)).value_or(""));
+      held.indexed = true;
+    }
+    if (path.size() == 1) {
+      part = NodePartReader::Read(files::ReadFile(FileOf(key)).value_or(""), {});
+    } else if (auto span = held.spans.find(path[1]); span != held.spans.end()) {
+      part = NodePartReader::Read(ReadRange(FileOf(key), span->second), DbPath(path.begin() + 2, path.end()));
+    }
+  } catch (const std::exception& e) {
+    engine::Log::Error("database node \"{}\" is damaged and reads as empty: {}", key, e.what());
+    held.whole = true;  // and empty: store_ holds nothing of it
+    return nullptr;
+  }
+  const json& kept = held.parts[path] = std::move(part);
+  return kept.is_null() ? nullptr : &kept;
 }
 
 void TreeServer::Persist(const std::string& topLevelKey) {
@@ -153,7 +210,18 @@ void TreeServer::Persist(const std::string& topLevelKey) {
   } else {
     files::WriteFileAtomically(file, node->dump());
   }
-  stamps_[topLevelKey] = files::StampOf(file);
+  Held& held = held_[topLevelKey];
+  held.stamp = files::StampOf(file);
+  held.parts.clear();
+  ShrinkIfLarge(topLevelKey);
+}
+
+void TreeServer::ShrinkIfLarge(const std::string& topLevelKey) {
+  Held& held = held_[topLevelKey];
+  if (!held.whole || held.stamp.size <= static_cast<std::int64_t>(wholeNodeBytes_)) return;
+  store_.SetTopLevel(topLevelKey, json());
+  held.whole = false;
+  held.parts.clear();
 }
 
 void TreeServer::PersistAll(const std::set<std::string>& keys) {
@@ -176,7 +244,7 @@ void TreeServer::Recover() {
   // Another process sharing the folder may have been killed inside a multi-path write.
   if (fs::exists(dir_ / "database" / kJournal)) {
     RecoverJournal(dir_);
-    stamps_.clear();
+    held_.clear();
   }
 }
 
@@ -185,8 +253,7 @@ json TreeServer::Read(const DbPath& path, std::string_view uid) {
   std::lock_guard guard(mutex_);
   files::FileLock lock(dir_ / "server.lock");
   Recover();
-  Refresh(path[0]);
-  const json* node = store_.Find(path);
+  const json* node = Lookup(path);
   return node ? *node : json();
 }
 
@@ -196,9 +263,8 @@ std::vector<std::pair<std::string, json>> TreeServer::Query(const DbPath& path, 
   std::lock_guard guard(mutex_);
   files::FileLock lock(dir_ / "server.lock");
   Recover();
-  Refresh(path[0]);
   std::vector<std::pair<std::string, json>> out;
-  if (const json* node = store_.Find(path)) {
+  if (const json* node = Lookup(path)) {
     for (auto& [key, value] : TreeStore::RunQuery(*node, shape)) out.emplace_back(key, *value);
   }
   return out;
@@ -219,17 +285,21 @@ void TreeServer::Write(const std::vector<std::pair<DbPath, json>>& writes, std::
   for (std::size_t i = 0; i < writes.size(); ++i) {
     const DbPath& path = writes[i].first;
     if (!path.empty()) {
-      Refresh(path[0]);
+      Held& held = Current(path[0]);
+      if (!held.whole) LoadWhole(path[0], held);
       touched.insert(path[0]);
     }
     bool exists = !path.empty() && store_.Find(path) != nullptr;
-    if (!DatabaseRules::CanWrite(path, uid, exists, values[i].is_null())) throw DatabaseError::PermissionDenied();
+    if (!DatabaseRules::CanWrite(path, uid, exists, values[i].is_null())) {
+      for (const auto& key : touched) ShrinkIfLarge(key);
+      throw DatabaseError::PermissionDenied();
+    }
   }
   for (std::size_t i = 0; i < writes.size(); ++i) store_.Set(writes[i].first, std::move(values[i]));
   try {
     PersistAll(touched);
   } catch (...) {
-    stamps_.clear();  // memory is ahead of the disk now: reload everything on the next call
+    held_.clear();  // memory is ahead of the disk now: reload everything on the next call
     throw;
   }
 }

@@ -14,16 +14,20 @@
 // JSON deeper than SafeJson's cap, or not JSON at all, is a damaged node that reads as empty. Every call checks the rules (DatabaseRules) for the calling user id and throws
 // DatabaseError on refusal. Before each call the nodes it touches are reloaded when another process
 // replaced their file, so several devices (processes or instances) can share one server folder.
+// A node file larger than `wholeNodeBytes` (the level sets of every language) is not kept whole:
+// a read keeps only the part it asked for, and a write loads the node for as long as it takes.
 //
 // Concurrency: every member may be called from any thread; a mutex and the folder's lock file
 // serialise the calls, and each write is on disk before the call returns.
 #include "platform/database/DbPath.h"
+#include "platform/database/NodePartReader.h"
 #include "platform/database/QueryShape.h"
 #include "platform/database/TreeStore.h"
 #include "platform/core/FileUtil.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -39,7 +43,10 @@ class TreeServer {
  public:
   using json = nlohmann::json;
 
-  TreeServer(std::filesystem::path serverDir, std::filesystem::path seedDir);
+  static constexpr std::uintmax_t kWholeNodeBytes = 256 * 1024;
+
+  TreeServer(std::filesystem::path serverDir, std::filesystem::path seedDir,
+             std::uintmax_t wholeNodeBytes = kWholeNodeBytes);
 
   // The stored node (null when missing), in stored form (TreeStore::Render gives the client view).
   json Read(const DbPath& path, std::string_view uid);
@@ -57,8 +64,24 @@ class TreeServer {
   static void EnsureSeeded(const std::filesystem::path& serverDir, const std::filesystem::path& seedDir);
 
  private:
+  // What is held of one top-level node: the whole of it (in store_), or the parts read so far.
+  struct Held {
+    files::FileStamp stamp;
+    bool whole = false;
+    std::map<DbPath, json> parts;  // by full path; null for a path with nothing there
+    bool indexed = false;          // the file was checked whole and its children's spans found
+    std::map<std::string, NodePartReader::Span> spans;
+  };
+
   std::filesystem::path FileOf(const std::string& topLevelKey) const;
-  void Refresh(const std::string& topLevelKey);
+  // Forgets what is held of a node whose file changed; answers what is held of it.
+  Held& Current(const std::string& topLevelKey);
+  // Loads the whole node into store_ (for writes, and for nodes small enough to keep).
+  void LoadWhole(const std::string& topLevelKey, Held& held);
+  // Drops a large node loaded whole for a write once the write is done (or refused).
+  void ShrinkIfLarge(const std::string& topLevelKey);
+  // The stored node at `path` (nullptr when missing), loading as little of its file as it can.
+  const json* Lookup(const DbPath& path);
   void Persist(const std::string& topLevelKey);
   void PersistAll(const std::set<std::string>& topLevelKeys);
   void Recover();
@@ -67,8 +90,9 @@ class TreeServer {
 
   std::filesystem::path dir_;
   std::mutex mutex_;
+  std::uintmax_t wholeNodeBytes_;
   TreeStore store_;
-  std::map<std::string, files::FileStamp> stamps_;
+  std::map<std::string, Held> held_;
 };
 
 }  // namespace platform

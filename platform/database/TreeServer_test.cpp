@@ -210,6 +210,40 @@ TEST_F(TreeServerTest, JsonNestedDeeperThanTheCapIsDamagedData) {
   EXPECT_TRUE(reopened.Read(ParsePath("game/deep"), uid).is_object());
 }
 
+TEST_F(TreeServerTest, LargeNodesAreReadInPartsWithTheSameAnswers) {
+  Seed({{"levelSet", {{"EN", {{"meta", {{"0", "A"}, {"1", "B"}}}, {"set", {{"1", "x"}, {"2", "y"}}}}}, {"DE", {{"meta", {{"0", "C"}}}}}}},
+        {"config", {{"global", {{"k", "v"}}}}}});
+  TreeServer whole(serverDir, seedDir);
+  TreeServer parts(serverDir, seedDir, 0);  // every node counts as large
+  const char* paths[] = {"levelSet/EN/meta/1", "levelSet/EN/meta", "levelSet/EN/meta/0", "levelSet/EN",
+                         "levelSet/EN/set/3", "levelSet/FR", "levelSet", "config/global/k", "config/none/deeper"};
+  for (int round = 0; round < 2; ++round) {  // the second round answers from the parts kept
+    for (const char* path : paths) EXPECT_EQ(parts.Read(ParsePath(path), uid), whole.Read(ParsePath(path), uid)) << path;
+  }
+  QueryShape firstOne;
+  firstOne.limitToFirst = 1;
+  EXPECT_EQ(parts.Query(ParsePath("levelSet/EN/set"), firstOne, uid), whole.Query(ParsePath("levelSet/EN/set"), firstOne, uid));
+
+  // A write loads the node, the parts read before it are dropped, another instance sees it.
+  parts.Write({{ParsePath("pings/user1"), 7}}, uid, 0);
+  EXPECT_EQ(parts.Read(ParsePath("pings/user1"), uid), 7);
+  EXPECT_EQ(whole.Read(ParsePath("pings/user1"), uid), 7);
+  whole.Write({{ParsePath("pings/user1"), 8}}, uid, 0);
+  EXPECT_EQ(parts.Read(ParsePath("pings/user1"), uid), 8);
+  // A refused write leaves the node as it was.
+  EXPECT_THROW(parts.Write({{ParsePath("levelSet/EN/meta/0"), "Z"}}, uid, 0), DatabaseError);
+  EXPECT_EQ(parts.Read(ParsePath("levelSet/EN/meta/0"), uid), "A");
+
+  // A file replaced by another process is read again; damage anywhere in it makes the node empty.
+  const auto file = serverDir / "database" / HexFile("levelSet");
+  files::WriteFileAtomically(file, R"({"EN":{"meta":{"0":"N"}}})");
+  EXPECT_EQ(parts.Read(ParsePath("levelSet/EN/meta/0"), uid), "N");
+  files::WriteFileAtomically(file, R"({"EN":{"meta":{"0":"D"}},"DE":)");
+  engine::LogCapture log;
+  EXPECT_TRUE(parts.Read(ParsePath("levelSet/EN/meta/0"), uid).is_null());
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "database node \"levelSet\" is damaged"));
+}
+
 TEST_F(TreeServerTest, TwoInstancesShareOneFolder) {
   TreeServer a(serverDir, seedDir), b(serverDir, seedDir);
   a.Write({{ParsePath("game/g1/Host"), "x"}}, uid, 0);

@@ -260,9 +260,9 @@ MenuChromeBuilder::Built MenuChromeBuilder::Build(GameObject& canvas, int index)
   BuildMenuRow(body, chrome, actions, luckyWheel);
   built.luckyWheelButton = luckyWheel;
 
-  // The carousel's frame (its cards come with the carousel), the bars of the upper buttons and of a
-  // finished level.
-  chrome->inGameNotif = &SceneShapes::Box("InGameNotif", body, {0.5f, 1.f}, {0, -1040}, {900, 120})->transform();
+  // The carousel's frame (its cards come with the carousel) in the free band under the play
+  // button, the bars of the upper buttons and of a finished level.
+  chrome->inGameNotif = &SceneShapes::Box("InGameNotif", body, {0.5f, 0.f}, {0, 170}, {1000, 220})->transform();
   chrome->upperButtons = SceneShapes::Box("UpperButtons", body, {0.5f, 1.f}, {0, -240}, {1000, 100});
   chrome->endGameButtons = SceneShapes::Box("EndGameButtons", body, {0.5f, 0.f}, {0, 250}, {1000, 100});
 
