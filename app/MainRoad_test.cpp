@@ -40,6 +40,7 @@
 #include "game/economy/QuestPopupView.h"
 #include "game/economy/QuestService.h"
 #include "game/economy/Wallet.h"
+#include "game/ui/AskRatingView.h"
 #include "game/ui/MenuActionUtility.h"
 #include "game/gameplay/SinglePlayerBroker.h"
 #include "game/gameplay/powerups/Hint.h"
@@ -227,6 +228,11 @@ TEST(MainRoad, ALevelPastTheStartLevelsEndsInAnInterstitialThatCloses) {
     ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
     ASSERT_EQ(game.Broker()->LevelInformation->LevelId, 12);
     EXPECT_TRUE(network.IsBannerVisible());
+    // Level 12 is the first that asks for a store rating at its start: the player closes the request.
+    ASSERT_EQ(game.Run("wait 1"), 0);
+    auto* rating = engine::FindObjectOfType<AskRatingView>();
+    ASSERT_TRUE(rating && rating->isActiveAndEnabled());
+    ASSERT_EQ(game.Press(rating->closeButton.Get()), 0);
     for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) {
       const std::string word = game.WordForNextSlot();
       ASSERT_FALSE(word.empty());

@@ -27,8 +27,10 @@ inline int Mul255(int a, int b) { return Div255(a * b); }
 
 // A straight colour of alpha 1..254 ready to be laid over many pixels: its channels times its
 // alpha (alpha itself times 255), plus the rounding half, two channels to a word.
+// Exact for alpha 0 and 255 too (the pixel kept, the colour written), so callers need no branch.
 struct Overlay {
-  std::uint32_t rb, ag, inv;
+  std::uint32_t rb = 128 | (128u << 16), ag = 128 | (128u << 16), inv = 255;
+  Overlay() = default;
   Overlay(int r, int g, int b, int a)
       : rb(static_cast<std::uint32_t>(r * a + 128) | (static_cast<std::uint32_t>(b * a + 128) << 16)),
         ag(static_cast<std::uint32_t>(g * a + 128) | (static_cast<std::uint32_t>(255 * a + 128) << 16)),
@@ -48,12 +50,19 @@ inline void OverRun(std::uint32_t* from, std::uint32_t* to, const Overlay& o) {
   for (std::uint32_t* p = from; p != to; ++p) *p = o.On(*p);
 }
 
-// p + (q - p) * w / 256 on all four channels at once (w in 0..256).
+// p + (q - p) * w / 256 rounded, on all four channels at once (w in 0..256; w = 0 gives p).
 inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
   const std::uint32_t iw = 256 - w;
-  const std::uint32_t rb = (((p & 0xFF00FFu) * iw + (q & 0xFF00FFu) * w) >> 8) & 0xFF00FFu;
-  const std::uint32_t ag = (((p >> 8) & 0xFF00FFu) * iw + ((q >> 8) & 0xFF00FFu) * w) & 0xFF00FF00u;
+  const std::uint32_t rb = (((p & 0xFF00FFu) * iw + (q & 0xFF00FFu) * w + 0x800080u) >> 8) & 0xFF00FFu;
+  const std::uint32_t ag = (((p >> 8) & 0xFF00FFu) * iw + ((q >> 8) & 0xFF00FFu) * w + 0x800080u) & 0xFF00FF00u;
   return rb | ag;
+}
+
+// Lays a texel of straight alpha over a pixel.
+inline void Blend(std::uint32_t& dst, std::uint32_t texel) {
+  const std::uint32_t a = texel >> 24;
+  if (a == 255) dst = texel;
+  else if (a != 0) dst = Overlay(texel & 0xFF, (texel >> 8) & 0xFF, (texel >> 16) & 0xFF, static_cast<int>(a)).On(dst);
 }
 
 // Whether `texelsPerPixel` is one texel a pixel, give or take a little: the texture is drawn at its
@@ -122,19 +131,28 @@ void SoftwareRasterizer::Draw(const Mesh& mesh, const Texture* texture) {
   }
 }
 
+bool SoftwareRasterizer::Opaque(const Texture& texture) {
+  if (opaque_.size() > 4096) opaque_.clear();  // labels make new textures as their texts change
+  auto [it, added] = opaque_.try_emplace(texture.id());
+  if (added || it->second.version != texture.version()) {
+    const Color32* p = texture.TopDown();
+    it->second = {texture.version(), std::all_of(p, p + static_cast<std::ptrdiff_t>(texture.width()) * texture.height(),
+                                                 [](const Color32& c) { return c.a == 255; })};
+  }
+  return it->second.opaque;
+}
+
 void SoftwareRasterizer::FillRect(const Rect& r) {
   // Pixels whose centres lie inside, as the triangle filler counts them.
   const int x0 = ToInt(std::ceil(r.left - 0.5f), clipX0_, clipX1_), x1 = ToInt(std::ceil(r.right - 0.5f), clipX0_, clipX1_);
   const int y0 = ToInt(std::ceil(r.top - 0.5f), clipY0_, clipY1_), y1 = ToInt(std::ceil(r.bottom - 0.5f), clipY0_, clipY1_);
   if (x0 >= x1 || y0 >= y1 || r.color.a == 0) return;
   const Color32 c = r.color;
+  const Overlay over(c.r, c.g, c.b, c.a);
   for (int y = y0; y < y1; ++y) {
     std::uint32_t* row = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_;
-    if (c.a == 255) {
-      std::fill(row + x0, row + x1, Pack(c));
-      continue;
-    }
-    OverRun(row + x0, row + x1, Overlay(c.r, c.g, c.b, c.a));
+    if (c.a == 255) std::fill(row + x0, row + x1, Pack(c));
+    else OverRun(row + x0, row + x1, over);
   }
 }
 
@@ -170,6 +188,40 @@ void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
 
   const Color32 tint = r.color;
   const bool white = Pack(tint) == 0xFFFFFFFFu;
+  const bool opaque = white && Opaque(texture);
+  // Texel columns one after another (a glyph run, or a picture at its size): rows are read straight.
+  bool contiguous = nearest;
+  for (std::size_t k = 1; contiguous && k < columns; ++k) contiguous = col0_[k] == col0_[k - 1] + 1;
+  // Bilinear rows are mixed vertically first over the texel columns they use, unless the picture is
+  // shrunk so far that most of those columns are never read.
+  int spanFrom = 0, spanTo = 0;
+  if (!nearest) {
+    spanFrom = std::min(col0_.front(), col0_.back());
+    spanTo = std::max(col1_.front(), col1_.back());
+    if (static_cast<std::size_t>(spanTo - spanFrom + 1) <= 2 * columns) mix_.resize(static_cast<std::size_t>(texW));
+    else spanTo = spanFrom - 1;  // no span: each pixel mixes its four texels
+  }
+  // A tinted run of white glyphs: every coverage value's overlay worked out once.
+  Overlay glyphs[256];
+  const bool glyphTable = !white && columns * static_cast<std::size_t>(y1 - y0) >= 1024;
+  if (glyphTable) {
+    for (int a = 0; a < 256; ++a) glyphs[a] = Overlay(tint.r, tint.g, tint.b, Mul255(a, tint.a));
+  }
+  // Tints and lays one texel over its pixel.
+  auto put = [&](std::uint32_t& dst, std::uint32_t texel) {
+    if (white) return Blend(dst, texel);
+    if (glyphTable && (texel & 0xFFFFFFu) == 0xFFFFFFu) {
+      dst = glyphs[texel >> 24].On(dst);
+      return;
+    }
+    Color32 s = Unpack(texel);
+    s.r = static_cast<std::uint8_t>(Mul255(s.r, tint.r));
+    s.g = static_cast<std::uint8_t>(Mul255(s.g, tint.g));
+    s.b = static_cast<std::uint8_t>(Mul255(s.b, tint.b));
+    s.a = static_cast<std::uint8_t>(Mul255(s.a, tint.a));
+    Blend(dst, Pack(s));
+  };
+
   for (int y = y0; y < y1; ++y) {
     const float v = r.vTop + (static_cast<float>(y) + 0.5f - r.top) * dv;
     const std::uint32_t* rowA;
@@ -184,26 +236,35 @@ void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
       rowA = tex + static_cast<std::ptrdiff_t>(r0) * texW;
       rowB = tex + static_cast<std::ptrdiff_t>(std::min(r0 + 1, texH - 1)) * texW;
       wy = static_cast<std::uint32_t>(std::clamp(static_cast<int>((fy - static_cast<float>(r0)) * 256.f + 0.5f), 0, 256));
+      if (wy == 256) {
+        rowA = rowB;
+        wy = 0;
+      }
     }
     std::uint32_t* out = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0;
-    // Tint and lay one texel over its pixel.
-    auto put = [&](std::size_t k, std::uint32_t texel) {
-      Color32 s = Unpack(texel);
-      if (!white) {
-        s.r = static_cast<std::uint8_t>(Mul255(s.r, tint.r));
-        s.g = static_cast<std::uint8_t>(Mul255(s.g, tint.g));
-        s.b = static_cast<std::uint8_t>(Mul255(s.b, tint.b));
-        s.a = static_cast<std::uint8_t>(Mul255(s.a, tint.a));
+    if (nearest && contiguous) {
+      const std::uint32_t* src = rowA + col0_[0];
+      if (opaque) std::memcpy(out, src, columns * 4);
+      else
+        for (std::size_t k = 0; k < columns; ++k) put(out[k], src[k]);
+    } else if (nearest) {
+      for (std::size_t k = 0; k < columns; ++k) put(out[k], rowA[col0_[k]]);
+    } else if (spanTo >= spanFrom || wy == 0) {
+      // One row of texels mixed between the two texel rows, then each pixel mixes two of them.
+      const std::uint32_t* mixed = rowA;
+      if (wy != 0) {
+        for (int c = spanFrom; c <= spanTo; ++c) mix_[static_cast<std::size_t>(c)] = Lerp(rowA[c], rowB[c], wy);
+        mixed = mix_.data();
       }
-      if (s.a == 255) out[k] = Pack(s);
-      else if (s.a != 0) out[k] = Overlay(s.r, s.g, s.b, s.a).On(out[k]);
-    };
-    if (nearest) {
-      for (std::size_t k = 0; k < columns; ++k) put(k, rowA[col0_[k]]);
+      for (std::size_t k = 0; k < columns; ++k) {
+        const std::uint32_t texel = Lerp(mixed[col0_[k]], mixed[col1_[k]], static_cast<std::uint32_t>(colW_[k]));
+        if (opaque) out[k] = texel;
+        else put(out[k], texel);
+      }
     } else {
       for (std::size_t k = 0; k < columns; ++k) {
         const auto w = static_cast<std::uint32_t>(colW_[k]);
-        put(k, Lerp(Lerp(rowA[col0_[k]], rowA[col1_[k]], w), Lerp(rowB[col0_[k]], rowB[col1_[k]], w), wy));
+        put(out[k], Lerp(Lerp(rowA[col0_[k]], rowB[col0_[k]], wy), Lerp(rowA[col1_[k]], rowB[col1_[k]], wy), w));
       }
     }
   }

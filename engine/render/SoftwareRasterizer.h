@@ -9,6 +9,8 @@
 // division or a sample position. Everything else (rounded corners, gradients, rotated pictures)
 // goes through the general scanline filler. Pictures match ReferenceRasterizer's to a step or two
 // of a colour channel.
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RasterTarget.h"
@@ -36,6 +38,15 @@ class SoftwareRasterizer final : public RasterTarget {
 
   // Per-rectangle tables of texel columns and bilinear weights, kept to spare allocations.
   std::vector<int> col0_, col1_, colW_;
+  std::vector<std::uint32_t> mix_;  // one row of texels mixed between two texel rows
+
+  // Whether every texel has alpha 255, so the texture drawn untinted is a copy: found once per version.
+  bool Opaque(const Texture& texture);
+  struct Opacity {
+    std::uint64_t version = 0;
+    bool opaque = false;
+  };
+  std::unordered_map<std::uint64_t, Opacity> opaque_;  // by texture id
 };
 
 }  // namespace engine

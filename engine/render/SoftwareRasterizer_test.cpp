@@ -70,9 +70,20 @@ void ExpectSameAsReference(const Drawing& d) {
   EXPECT_LE(worst, 2) << d.name << ": pixel " << where % kW << "," << where / kW;
 }
 
+// A picture with no transparent texel, drawn as a copy when untinted.
+std::shared_ptr<Texture> OpaquePicture(int w, int h) {
+  auto t = Picture(w, h, false);
+  Color32* p = t->MutableTopDown();
+  for (int i = 0; i < w * h; ++i) p[i].a = 255;
+  t->MarkChanged();
+  return t;
+}
+
 TEST(SoftwareRasterizerTest, DrawsWhatTheReferenceDraws) {
   const auto picture = Picture(20, 12, false);
   const auto glyphs = Picture(23, 9, true);
+  const auto wideGlyphs = Picture(60, 30, true);
+  const auto photo = OpaquePicture(30, 20);
   const Drawing drawings[] = {
       {"opaque rectangle at fractions of a pixel", [](RasterTarget& r) { r.Draw(Quad(3.3f, 4.6f, 40.2f, 20.5f, C(10, 200, 30)), nullptr); }},
       {"translucent rectangle", [](RasterTarget& r) { r.Draw(Quad(10.5f, 5, 40, 30, C(250, 20, 120, 97)), nullptr); }},
@@ -83,6 +94,22 @@ TEST(SoftwareRasterizerTest, DrawsWhatTheReferenceDraws) {
        [&](RasterTarget& r) { r.Draw(Quad(5, 6, 10, 5, C(0, 0, 0), 4.f / 23, 2.f / 9, 14.f / 23, 7.f / 9), glyphs.get()); }},
       {"picture enlarged", [&](RasterTarget& r) { r.Draw(Quad(2.5f, 1, 55, 43.7f, C(255, 255, 255)), picture.get()); }},
       {"picture shrunk and tinted", [&](RasterTarget& r) { r.Draw(Quad(30, 30, 13, 7, C(200, 100, 255, 180)), picture.get()); }},
+      {"long tinted glyph run", [&](RasterTarget& r) { r.Draw(Quad(2, 10, 60, 30, C(250, 90, 10, 200)), wideGlyphs.get()); }},
+      {"opaque picture at its size", [&](RasterTarget& r) { r.Draw(Quad(7, 9, 30, 20, C(255, 255, 255)), photo.get()); }},
+      {"opaque picture enlarged and tinted",
+       [&](RasterTarget& r) {
+         r.Draw(Quad(1.5f, 2, 61, 44.5f, C(255, 255, 255)), photo.get());
+         r.Draw(Quad(40, 3, 20, 30, C(100, 255, 200, 150)), photo.get());
+       }},
+      {"picture shrunk to a fifth", [&](RasterTarget& r) { r.Draw(Quad(10, 10, 6, 4, C(255, 255, 255)), photo.get()); }},
+      {"opaque picture made translucent between two draws",
+       [](RasterTarget& r) {
+         const auto changing = OpaquePicture(16, 16);
+         r.Draw(Quad(0, 0, 16, 16, C(255, 255, 255)), changing.get());
+         for (int i = 0; i < 16 * 16; ++i) changing->MutableTopDown()[i].a = 60;
+         changing->MarkChanged();
+         r.Draw(Quad(30, 20, 16, 16, C(255, 255, 255)), changing.get());
+       }},
       {"picture mirrored", [&](RasterTarget& r) { r.Draw(Quad(4, 4, 40, 30, C(255, 255, 255), 1, 1, 0, 0), picture.get()); }},
       {"nine slices sharing their corners",
        [&](RasterTarget& r) {

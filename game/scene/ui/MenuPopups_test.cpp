@@ -16,10 +16,9 @@
 #include "game/localisation/LanguageUtil.h"
 #include "game/localisation/TextLocalisation.h"
 #include "game/notification/LocalNotificationManager.h"
-#include "game/scene/GameSceneBuilder.h"
+#include "game/scene/GameSceneFixture_test.h"
 #include "game/services/EditProfilePopupView.h"
 #include "game/services/RegisterPopupView.h"
-#include "game/setup/StartupFixture_test.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
@@ -34,17 +33,10 @@
 
 namespace {
 
-class MenuPopups : public StartupFixture {
+class MenuPopups : public GameSceneFixture {
  public:
   void SetUp() override {
-    StartupFixture::SetUp();
-    LS::Milestone(Milestone::FirstLanguageSelected);
-    LS::Set(SKe::Language, Language::EN);
-    GameSceneBuilder::Build();
-    ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }, 1200));
-    app.AdvanceTime(2);
-    UINavigation::Instance()->CloseAllPopups();
-    app.AdvanceTime(1);
+    GameSceneFixture::SetUp();
     engine::Application::SetUrlOpener([this](std::string_view url) {
       opened.emplace_back(url);
       return true;
@@ -52,7 +44,7 @@ class MenuPopups : public StartupFixture {
   }
   void TearDown() override {
     engine::Application::SetUrlOpener(nullptr);
-    StartupFixture::TearDown();
+    GameSceneFixture::TearDown();
   }
 
   template <class T>

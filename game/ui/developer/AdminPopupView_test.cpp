@@ -9,8 +9,7 @@
 #include "game/core/AS.h"
 #include "game/core/UINavigation.h"
 #include "game/modes/ChallengesData.h"
-#include "game/scene/GameSceneBuilder.h"
-#include "game/setup/StartupFixture_test.h"
+#include "game/scene/GameSceneFixture_test.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
 #include "game/storage/SKe.h"
@@ -41,19 +40,7 @@ TEST(AdminPopupRules, TheCountdownShowsTheHoursPartOfWhatIsLeft) {
   for (const auto& c : cases) EXPECT_EQ(AdminPopupView::Countdown(c.left), c.shown) << c.left.Ticks();
 }
 
-class AdminPopup : public StartupFixture {
- public:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    LS::Milestone(Milestone::FirstLanguageSelected);
-    LS::Set(SKe::Language, Language::EN);
-    GameSceneBuilder::Build();
-    ASSERT_TRUE(StepUntil([] { return AS::HasGameLoaded; }, 1200));
-    app.AdvanceTime(2);
-    UINavigation::Instance()->CloseAllPopups();
-    app.AdvanceTime(1);
-  }
-};
+using AdminPopup = GameSceneFixture;
 
 TEST_F(AdminPopup, OpensAfterTheCodeAndItsToolsAct) {
   const std::string code = LORVANE_ADMIN_CODE;

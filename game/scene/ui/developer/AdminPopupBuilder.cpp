@@ -35,7 +35,7 @@ engine::InputField* NumberField(GameObject* content, const char* name, float top
 }
 
 engine::Button* Tool(GameObject* content, const char* name, int index, const char* caption) {
-  const float top = 760 + 125 * static_cast<float>(index / 2);
+  const float top = 700 + 118 * static_cast<float>(index / 2);
   engine::Text* label = nullptr;
   engine::Button* button = PopupParts::GreenButton(content, name, top, Vector2{400, 105}, &label,
                                                    Color::FromRgb(0x5A6FD6), Color::FromRgb(0x8B9BF0));
@@ -52,7 +52,9 @@ AdminPopupView* AdminPopupBuilder::Build(GameObject& popupsRoot) {
   root->SetActive(false);
   GameObject* backdrop = SceneParts::Fill("Backdrop", root);
   SceneParts::Rounded(backdrop, PopupParts::kBackdrop, 0, true);
-  GameObject* content = PopupParts::Card(root, "Content", Vector2{960, 1640});
+  // Below the header's sun and gold, which stay above every popup.
+  GameObject* content = PopupParts::Card(root, "Content", Vector2{960, 1520});
+  content->transform().SetAnchoredPosition(Vector2{0, -120});
   content->transform().SetLocalScale(Vector2{0.5f, 0.5f});
   GameObject* header = SceneParts::Top("Header", content, 0, Vector2{960, 170});
   SceneParts::Gradient(header, Color::FromRgb(0x3D3A5C), Color::FromRgb(0x6A6690), 64)
@@ -60,11 +62,11 @@ AdminPopupView* AdminPopupBuilder::Build(GameObject& popupsRoot) {
   SceneParts::Label(SceneParts::Fill("Title", header), "Admin", 64, Color::white, engine::TextAnchor::MiddleCenter, true);
 
   auto* popup = root->AddComponent<AdminPopupView>();
-  popup->version = Caption(content, "Version", 200, "");
-  popup->levelInputField = NumberField(content, "LevelField", 290, "Level");
-  popup->goldInputField = NumberField(content, "GoldField", 410, "Gold");
-  popup->challengeWinCount = NumberField(content, "ChallengeWinField", 530, "Challenge wins");
-  popup->noadsTimerText = Caption(content, "NoAdsTimer", 660, "00:00:00", 44);
+  popup->version = Caption(content, "Version", 195, "");
+  popup->levelInputField = NumberField(content, "LevelField", 275, "Level");
+  popup->goldInputField = NumberField(content, "GoldField", 385, "Gold");
+  popup->challengeWinCount = NumberField(content, "ChallengeWinField", 495, "Challenge wins");
+  popup->noadsTimerText = Caption(content, "NoAdsTimer", 605, "00:00:00", 44);
   popup->resetChallenges = Tool(content, "ResetChallenges", 0, "Reset challenges");
   popup->toggleAdminPrivileges = Tool(content, "ToggleAdmin", 1, "Admin on/off");
   popup->sendNotification = Tool(content, "SendNotification", 2, "Test reminders");
@@ -72,8 +74,8 @@ AdminPopupView* AdminPopupBuilder::Build(GameObject& popupsRoot) {
   popup->resetAb = Tool(content, "ResetAb", 4, "Redraw A/B tests");
   popup->compelteChallenge = Tool(content, "CompleteExpeditions", 5, "Finish 5 expeditions");
   popup->removeHook = Tool(content, "RemoveHook", 6, "Clear promotions");
-  GameObject* summary = SceneParts::Top("AbTestSummary", content, 1270, Vector2{820, 330});
-  popup->abTestSummary = SceneParts::Label(summary, "", 32, PopupParts::kMuted, engine::TextAnchor::UpperLeft);
+  GameObject* summary = SceneParts::Top("AbTestSummary", content, 1185, Vector2{820, 310});
+  popup->abTestSummary = SceneParts::Label(summary, "", 30, PopupParts::kMuted, engine::TextAnchor::UpperLeft);
 
   engine::Ref<AdminPopupView> self(popup);
   PopupParts::CloseButton(content, 85)->onClick().Add([self] {
