@@ -64,13 +64,14 @@ class GameRun {
   SinglePlayerBroker* Broker() const { return engine::FindObjectOfType<SinglePlayerBroker>(); }
 
   // Drags over the wheel letters that spell the word, in order; false when the wheel lacks one.
+  // The finger goes straight from letter to letter, or round through the wheel's centre where the
+  // straight way would pass over another letter (and select it, as a real finger would).
   bool Spell(const std::string& word) {
+    const auto& wheel = Bootstrap::CurrentBroker->WheelLetters;
     std::vector<WheelLetterView*> taken;
-    std::ostringstream drag;
-    drag << "drag";
     for (char32_t letter : LetterText::ToCodePoints(word)) {
       WheelLetterView* hit = nullptr;
-      for (const auto& ref : Bootstrap::CurrentBroker->WheelLetters) {
+      for (const auto& ref : wheel) {
         WheelLetterView* view = ref.Get();
         if (view && view->Letter == letter && std::find(taken.begin(), taken.end(), view) == taken.end()) {
           hit = view;
@@ -79,18 +80,53 @@ class GameRun {
       }
       if (!hit) {
         std::string shown;
-        for (const auto& ref : Bootstrap::CurrentBroker->WheelLetters)
+        for (const auto& ref : wheel)
           if (ref) shown += LetterText::ToUtf8(ref->Letter);
         ADD_FAILURE() << "the wheel shows " << shown << ", not the letters of " << word;
         return false;
       }
       taken.push_back(hit);
-      const engine::Vector2 at = hit->transform().position();
-      // Twice, so the finger rests on the letter for a frame.
-      drag << " " << at.x << " " << at.y << " " << at.x << " " << at.y;
     }
-    drag << " --seconds 0.8";
+    std::vector<engine::Vector2> letters;
+    engine::Vector2 centre{};
+    for (const auto& ref : wheel) {
+      if (!ref) continue;
+      letters.push_back(ref->transform().position());
+      centre = centre + letters.back();
+    }
+    if (!letters.empty()) centre = centre * (1.f / static_cast<float>(letters.size()));
+    const float radius = Bootstrap::CurrentBroker->SelectableRadius;
+    std::vector<engine::Vector2> way;
+    for (WheelLetterView* view : taken) {
+      const engine::Vector2 at = view->transform().position();
+      if (!way.empty() && Grazes(way.back(), at, letters, radius)) way.push_back(centre);
+      way.push_back(at);
+    }
+    float length = 0.f;
+    for (std::size_t i = 1; i < way.size(); ++i) length += engine::Vector2::Distance(way[i - 1], way[i]);
+    // Steps of at most half a hit radius a frame, so no letter on the way is jumped over.
+    const double seconds = std::max(0.8, radius > 0 ? 2.0 * length / radius * AutomationDriver::kFrameSeconds : 0.0);
+    std::ostringstream drag;
+    drag << "drag";
+    for (const engine::Vector2& point : way) drag << " " << point.x << " " << point.y;
+    if (way.size() == 1) drag << " " << way[0].x << " " << way[0].y;
+    drag << " --seconds " << seconds;
     return Run(drag.str() + "\nwait 1.2") == 0;
+  }
+
+  // Whether the straight way from one letter to another passes within the hit radius (with a
+  // margin) of a letter other than its ends.
+  static bool Grazes(engine::Vector2 from, engine::Vector2 to, const std::vector<engine::Vector2>& letters, float radius) {
+    const engine::Vector2 along = to - from;
+    const float squared = along.x * along.x + along.y * along.y;
+    for (const engine::Vector2& letter : letters) {
+      if (engine::Vector2::Distance(letter, from) < 1.f || engine::Vector2::Distance(letter, to) < 1.f) continue;
+      const engine::Vector2 off = letter - from;
+      const float t = squared > 0 ? std::clamp((off.x * along.x + off.y * along.y) / squared, 0.f, 1.f) : 0.f;
+      const engine::Vector2 nearest{from.x + along.x * t, from.y + along.y * t};
+      if (engine::Vector2::Distance(letter, nearest) < 1.2f * radius) return true;
+    }
+    return false;
   }
 
   // A dictionary word for the next slot, with the letters of the level's root word of its length,

@@ -51,9 +51,6 @@
 #include "game/gameplay/ui/CrosswordBoxView.h"
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/gameplay/ui/WheelLetterView.h"
-#include "game/modes/ChallengeBroker.h"
-#include "game/modes/ChallengeSolutionManager.h"
-#include "game/modes/GameLockView.h"
 #include "game/services/BrillianceScoreService.h"
 #include "game/scene/GameSceneBuilder.h"
 #include "game/services/RegisterPopupView.h"
@@ -559,80 +556,6 @@ TEST(MainRoad, ASecondDeviceRestoresTheFirstOnesLevelAndGold) {
     EXPECT_EQ(game.Broker()->LevelInformation->LevelId, 2);
   }
   platform::Services::SetCurrent(nullptr);
-  std::filesystem::remove_all(folder);
-}
-
-// A daily challenge from the menu's card: the lock overlay counts down, the player spells the board's
-// words faster than the simulated opponent and wins the first game of the run; the second game is
-// left to the opponent and lost. Each end is stored in the run's record and the main screen returns.
-// Disabled: in about one run of three the won game's board is not finished after every open word was
-// spelled and the game does not end; the fault in the challenge's judging is not found yet.
-TEST(MainRoad, DISABLED_ADailyChallengeWonOnTheWheelThenOneLostToTheOpponent) {
-  const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-challenge-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  {
-    GameRun game(folder / "preferences.sqlite");
-    ASSERT_EQ(game.Screen(), "MainView");
-    game.Screenshot("challenge-card.png");
-    ASSERT_EQ(game.Run("tap 540 1290\nwait 1.5"), 0);  // the daily-challenge card
-    ASSERT_EQ(game.Screen(), "GameplayView");
-    ASSERT_TRUE(Bootstrap::IsChallenge());
-    auto* broker = engine::FindObjectOfType<ChallengeBroker>();
-    auto* scorer = engine::FindObjectOfType<ChallengeSolutionManager>();
-    GameLockView* lock = GameLockView::FindInstance();
-    ASSERT_TRUE(broker && scorer && lock && LSh::ActiveChallenge);
-    const std::string id = LSh::ActiveChallenge->ChallengeId;
-    const auto stored = [&] {
-      for (const Challenge& c : LS::Get(SKe::Challenges).value_or(std::vector<Challenge>{}))
-        if (c.ChallengeId == id) return c;
-      return Challenge{};
-    };
-    EXPECT_TRUE(lock->IsShown());
-    EXPECT_EQ(lock->CountDown(), 3);
-    game.Screenshot("challenge-countdown.png");
-    game.Run("wait 4");
-    EXPECT_FALSE(lock->IsShown());
-    EXPECT_FALSE(Bootstrap::IsGameplayLocked);
-
-    const auto puzzle = broker->LevelInformation->Puzzle;
-    bool shot = false;
-    // A straight drag across a crowded wheel can graze a letter on its way, as a finger would: the
-    // player tries the words still open again, a few rounds at most.
-    for (int round = 0; round < 3 && !Bootstrap::IsLevelFinished; ++round) {
-      for (const std::string& word : puzzle->AllWords()) {
-        if (Bootstrap::IsLevelFinished) break;
-        if (puzzle->IsSolved(word)) continue;  // the opponent was first
-        ASSERT_TRUE(game.Spell(word)) << word;
-        if (!shot) game.Screenshot("challenge-playing.png");
-        shot = true;
-      }
-      // The last word's reveal ends before the game does.
-      for (int step = 0; step < 10 && !Bootstrap::IsLevelFinished; ++step) game.Run("wait 0.5");
-    }
-    ASSERT_TRUE(Bootstrap::IsLevelFinished);
-    EXPECT_GT(scorer->MyScore, scorer->OtherScore);
-    EXPECT_TRUE(stored().IsWonLastGame);
-    EXPECT_EQ(stored().CurrentLevel, 2);
-    EXPECT_EQ(stored().TargetInterCount, 0);
-    game.Screenshot("challenge-won.png");
-    game.Run("wait 8");
-    EXPECT_EQ(game.Screen(), "MainView");
-
-    // The second game: the opponent fills the whole board.
-    ASSERT_EQ(game.Run("tap 540 1290\nwait 6"), 0);
-    ASSERT_EQ(game.Screen(), "GameplayView");
-    for (int guard = 0; guard < 60 && !Bootstrap::IsLevelFinished; ++guard) game.Run("wait 5");
-    ASSERT_TRUE(Bootstrap::IsLevelFinished);
-    EXPECT_EQ(scorer->MyScore, 0);
-    EXPECT_FALSE(stored().IsWonLastGame);
-    EXPECT_EQ(stored().CurrentLevel, 2);
-    EXPECT_EQ(stored().TargetInterCount, 1);
-    game.Screenshot("challenge-lost.png");
-    game.Run("wait 8");
-    EXPECT_EQ(game.Screen(), "MainView");
-    game.Screenshot("challenge-card-after.png");
-  }
   std::filesystem::remove_all(folder);
 }
 

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -46,12 +47,14 @@ struct Folder {
   std::filesystem::path path;
 };
 
-const std::filesystem::path kShots = "/work/shots/mini";
-
+// Keeps a road's screenshot for a look where LORVANE_SHOTS_DIR names a folder.
 void Keep(const std::filesystem::path& shot) {
+  const char* keep = std::getenv("LORVANE_SHOTS_DIR");
+  if (!keep) return;
   std::error_code ignored;
-  std::filesystem::create_directories(kShots, ignored);
-  std::filesystem::copy_file(shot, kShots / shot.filename(), std::filesystem::copy_options::overwrite_existing, ignored);
+  std::filesystem::create_directories(keep, ignored);
+  std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
+                             std::filesystem::copy_options::overwrite_existing, ignored);
 }
 
 TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {

@@ -6,7 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/gameplay/GameplayScene_test.h"
+#include "game/gameplay/ui/CrosswordBoxView.h"
+#include "game/gameplay/ui/CrosswordView.h"
+#include "game/gameplay/ui/WheelView.h"
 #include "game/modes/ChallengeBroker.h"
 #include "game/modes/ChallengeGameStartManager.h"
 #include "game/modes/ChallengeSolutionManager.h"
@@ -123,6 +128,74 @@ TEST_F(ChallengeGameTest, EachCellCountsOnceForWhoeverFilledItFirst) {
   EXPECT_EQ(Scorer()->OtherScore, 2);
   app.AdvanceTime(2);
   EXPECT_EQ(view->multiplayerBoxView->GetComponent<MultiplayerBoxView>()->ShownMyScore(), before + 1);
+}
+
+// The header stands between the menu chrome and the board: no cell lies under it or under the
+// wheel's plate, both scores show whole, and the board's area returns to its own place with the
+// header gone.
+TEST_F(ChallengeGameTest, TheHeaderHasItsOwnRoomAboveTheBoardAndShowsBothScores) {
+  engine::RectTransform& area = view->crosswordView->transform();
+  const engine::Rect singleBoard = area.worldRect();
+  Start();
+  ToPlay();
+  auto* header = view->multiplayerBoxView->GetComponent<MultiplayerBoxView>();
+  ASSERT_TRUE(header && header->gameObject().activeInHierarchy());
+  const engine::Rect bar = header->transform().worldRect();
+  const engine::Rect wheel = view->wheelView->transform().worldRect();
+  EXPECT_LT(area.worldRect().height, singleBoard.height);
+  ASSERT_FALSE(Broker()->CrosswordBoxViews.empty());
+  for (const auto& box : Broker()->CrosswordBoxViews) {
+    const engine::Rect cell = box->transform().worldRect();
+    EXPECT_LE(cell.y + cell.height, bar.y) << "a cell under the header";
+    EXPECT_GE(cell.y, wheel.y + wheel.height) << "a cell under the wheel's plate";
+  }
+
+  const std::string word = Puzzle().AllWords().front();
+  Broker()->SolveWord(word);
+  Scorer()->Solve(Puzzle().GetPositionsForWord(Puzzle().AllWords().back()).value().back(), false);
+  app.AdvanceTime(3);
+  struct Side {
+    const char* what;
+    engine::Text* text;
+    int score;
+  };
+  for (const Side& side : {Side{"mine", header->myScoreText.Get(), Scorer()->MyScore},
+                           Side{"the opponent's", header->otherScoreText.Get(), Scorer()->OtherScore}}) {
+    SCOPED_TRACE(side.what);
+    ASSERT_TRUE(side.text && side.text->gameObject().activeInHierarchy());
+    EXPECT_GT(side.score, 0);
+    EXPECT_EQ(side.text->text(), std::to_string(side.score));
+    EXPECT_EQ(side.text->lineCount(), 1) << "the score is cut away by its box";
+    EXPECT_FALSE(side.text->layout().truncated);
+  }
+
+  view->multiplayerBoxView->SetActive(false);
+  const engine::Rect back = area.worldRect();
+  EXPECT_FLOAT_EQ(back.y, singleBoard.y);
+  EXPECT_FLOAT_EQ(back.height, singleBoard.height);
+}
+
+// The header stays shown from one game of a run to the next: the next game's scores start at 0,
+// not at the last game's.
+TEST_F(ChallengeGameTest, TheNextGameOfARunShowsItsOwnScores) {
+  Start();
+  ToPlay();
+  for (const Cell& cell : Puzzle().GetAllPositions()) Broker()->SolvePosition(cell, true, false);
+  app.AdvanceTime(8);
+  ASSERT_TRUE(Current(mainView));
+  auto* header = view->multiplayerBoxView->GetComponent<MultiplayerBoxView>();
+  ASSERT_GT(header->ShownMyScore(), 0);
+
+  Start(2);
+  app.Step(3);
+  EXPECT_EQ(header->ShownMyScore(), 0);
+  EXPECT_EQ(header->ShownOtherScore(), 0);
+  EXPECT_EQ(header->myScoreText->text(), "0");
+  ToPlay();
+  Scorer()->Solve(Puzzle().GetAllPositions().front(), false);
+  app.AdvanceTime(1);
+  EXPECT_EQ(header->otherScoreText->text(), "1");
+  EXPECT_EQ(header->myScoreText->text(), "0");
 }
 
 TEST_F(ChallengeGameTest, TheEndIsStoredAsWonOrLost) {

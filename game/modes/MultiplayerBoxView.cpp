@@ -46,6 +46,16 @@ void MultiplayerBoxView::UpdatePlayers(const std::string& myName, const std::str
 void MultiplayerBoxView::UpdateScores(int mine, int other) {
   myScoreNext = mine;
   otherScoreNext = other;
+  // Scores only count up within a game: a lower one starts a new game (the header stays shown from
+  // one game of a run to the next), so it shows at once instead of keeping the last game's.
+  if (mine < myScore) {
+    myScore = mine;
+    SetText(myScoreText, std::to_string(mine));
+  }
+  if (other < otherScore) {
+    otherScore = other;
+    SetText(otherScoreText, std::to_string(other));
+  }
 }
 
 void MultiplayerBoxView::OpponentProgress(float percentage) {
@@ -137,6 +147,13 @@ void MultiplayerBoxView::ResetMarks() {
 
 void MultiplayerBoxView::OnEnable() {
   BrindleSingleton::OnEnable();
+  if (engine::RectTransform* area = boardArea.Get(); area && !boardMoved) {
+    boardRestPosition = area->anchoredPosition();
+    boardRestSize = area->sizeDelta();
+    area->SetAnchoredPosition(boardAreaPosition);
+    area->SetSizeDelta(boardAreaSize);
+    boardMoved = true;
+  }
   const bool challenge = Bootstrap::IsChallenge();
   if (challenge) {
     if (auto* avatar = myAvatarChallenge.Get()) {
@@ -196,6 +213,11 @@ void MultiplayerBoxView::OnDisable() {
   ResetMarks();
   for (const auto* avatar : {&myAvatar, &otherAvatar, &otherAvatarChallenge}) SetActive(*avatar, false);
   if (myAvatarChallenge) myAvatarChallenge->gameObject().SetActive(false);
+  if (engine::RectTransform* area = boardArea.Get(); area && boardMoved) {
+    area->SetAnchoredPosition(boardRestPosition);
+    area->SetSizeDelta(boardRestSize);
+  }
+  boardMoved = false;
   BrindleSingleton::OnDisable();
 }
 

@@ -2,13 +2,14 @@
 // The versus header above the board of a challenge game: the two names, the two scores counting up
 // one point at a time, the opponent's progress bar and the avatars (the player's own, and the
 // morning, evening or expedition opponent). It fades back while the player drags on the wheel, so
-// the board shows through. Main thread only.
+// the board shows through. While it shows, the board's area is moved below it. Main thread only.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/RoutineHandle.h"
 #include "engine/scene/Vector2.h"
@@ -46,10 +47,14 @@ class MultiplayerBoxView : public BrindleSingleton<MultiplayerBoxView> {
   engine::Ref<engine::Graphic> myWinTexture, myWinTexture2, otherWinTexture, otherWinTexture2;
   engine::Color normalColor{1, 1, 1, 1};
   engine::Color winColor{1, 0.85f, 0.2f, 1};
+  // The object the board is laid out in, and its place while the header shows (the header stands
+  // where the board's top rows would be); the area returns to its own place when the header hides.
+  engine::Ref<engine::RectTransform> boardArea;
+  engine::Vector2 boardAreaPosition, boardAreaSize;
 
   // The player's name, and the opponent's box with its name unless the name is empty.
   void UpdatePlayers(const std::string& myName, const std::string& otherName);
-  // The scores to count up to.
+  // The scores to count up to; a score below the one shown (a new game's) shows at once.
   void UpdateScores(int mine, int other);
   void OpponentProgress(float percentage);
   void SetAlpha(float alpha);
@@ -77,7 +82,7 @@ class MultiplayerBoxView : public BrindleSingleton<MultiplayerBoxView> {
     v(myPlayerText, otherPlayerText, otherPlayerBox, myScoreText, otherScoreText, myLastMoveAnimation,
       otherLastMoveAnimation, images, texts, dragManager, selectedWordView, hypeMessageView, opponentProgress, slider,
       myAvatar, otherAvatar, myAvatarChallenge, otherAvatarChallenge, dayAvatar, nightAvatar, expeditionAvatar,
-      myWinTexture, myWinTexture2, otherWinTexture, otherWinTexture2);
+      myWinTexture, myWinTexture2, otherWinTexture, otherWinTexture2, boardArea);
   }
 
  private:
@@ -93,4 +98,7 @@ class MultiplayerBoxView : public BrindleSingleton<MultiplayerBoxView> {
   engine::RoutineHandle fadeRoutine;
   engine::EventHandle dragHandle;
   bool subscribed = false;
+  // The board area's own place, kept while the header has moved it.
+  bool boardMoved = false;
+  engine::Vector2 boardRestPosition, boardRestSize;
 };

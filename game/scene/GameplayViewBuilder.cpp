@@ -89,7 +89,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   preview->hypeMessageView = view->hypeMessageView.Get();
   view->toasMessageView = SelectedWordViewBuilder::BuildToast(safeArea);
 
-  GameObject* plate = Box("WheelPlate", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{720, 720});
+  GameObject* plate = Box("WheelPlate", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{kWheelPlateSize, kWheelPlateSize});
   engine::Graphic* plateImage = SceneShapes::Picture(plate, "UI/Sprites/Wheel", kPlate, true);
   plateImage->SetRaycastTarget(false);
 
@@ -109,7 +109,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   view->lineManager = lineManager;
 
   // The wheel: its centre holds the letters; the radius and drag-start points fix the circles.
-  GameObject* wheelObject = Box("Wheel", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{720, 720});
+  GameObject* wheelObject = Box("Wheel", safeArea, kBottom, Vector2{0, kWheelCentreY}, Vector2{kWheelPlateSize, kWheelPlateSize});
   wheelObject->SetActive(false);
   GameObject* centre = Box("WheelCenter", wheelObject, kCentre, Vector2{}, Vector2{10, 10});
   GameObject* radius = Box("WheelRadius", wheelObject, kCentre, Vector2{0, kWheelRadius}, Vector2{10, 10});
@@ -176,7 +176,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   IncenseEffectBuilder::Build(*safeArea, *view->incenseManager);
   view->butterflyManager = ManagerObject<ButterflyManager>("ButterflyManager", safeArea);
   IncenseEffectBuilder::BuildButterfly(*safeArea, *view->butterflyManager);
-  ChallengeGameBuilder::Build(*view, safeArea);
+  ChallengeGameBuilder::Build(*view, safeArea, board);
   root->SetActive(true);
   return view;
 }

@@ -15,6 +15,8 @@ class GameplayViewBuilder {
   static constexpr float kActionButtonsY = 245.f;
   static constexpr float kWheelRadius = 245.f;
   static constexpr float kDragRadius = 360.f;
+  // The side of the wheel's plate (and of the wheel's own box), centred on the wheel.
+  static constexpr float kWheelPlateSize = 720.f;
 
   // Under the navigator's screens container.
   static GameplayView* Build(engine::GameObject* screensRoot);

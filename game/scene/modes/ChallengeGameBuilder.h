@@ -10,7 +10,8 @@ class GameplayView;
 class ChallengeGameBuilder {
  public:
   // Under the screen's playing area; call once the board, preview, wheel and drag are built, and
-  // last, so the overlay lies over all of them.
-  static void Build(GameplayView& view, engine::GameObject* safeArea);
+  // last, so the overlay lies over all of them. `boardArea` is the object the board is laid out in;
+  // while the versus header shows, it takes the room between the header and the wheel's plate.
+  static void Build(GameplayView& view, engine::GameObject* safeArea, engine::GameObject* boardArea);
   static ChallengeBroker* BuildBroker(engine::GameObject* services, const GameplayView& view);
 };

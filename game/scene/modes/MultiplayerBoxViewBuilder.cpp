@@ -17,7 +17,19 @@ using engine::Vector2;
 namespace {
 
 constexpr float kAvatarX = 400.f;
-constexpr float kAvatar = 128.f;
+constexpr float kAvatar = 120.f;
+// A side's name above its score, between its avatar and the badge; each box is taller than its
+// font's line, so the text is not cut away.
+constexpr float kSideX = 215.f;
+constexpr float kNameY = 42.f;
+constexpr float kScoreY = -26.f;
+constexpr float kNameFont = 38.f;
+constexpr float kScoreFont = 68.f;
+const Vector2 kNameBox{250, 56};
+const Vector2 kScoreBox{230, 96};
+// Round ends, a little short of a full half circle: a pill drawn at exactly half the height shows a
+// seam along its middle.
+constexpr float kPanelCorner = 72.f;
 const Color kGold = Color::FromRgb(0xFFD36E);
 
 engine::Shape* Circle(GameObject* object, Color bottom, Color top) {
@@ -48,11 +60,11 @@ GameObject* Face(const std::string& name, GameObject* parent, Color bottom, Colo
 
 // The glow ring behind an avatar and the crown above it, shown on the winning side.
 std::pair<engine::Graphic*, engine::Graphic*> WinMarks(GameObject* parent, float x) {
-  GameObject* ring = SceneWidgets::Centered(x < 0 ? "MyWin" : "OtherWin", parent, Vector2{x, 0}, Vector2{168, 168});
+  GameObject* ring = SceneWidgets::Centered(x < 0 ? "MyWin" : "OtherWin", parent, Vector2{x, 0}, Vector2{156, 156});
   engine::Shape* glow = Circle(ring, kGold.WithAlpha(0.f), kGold.WithAlpha(0.f));
   glow->SetOutlineWidth(10);
   glow->SetColor(Color::white.WithAlpha(0.f));
-  GameObject* crownObject = SceneWidgets::Centered(x < 0 ? "MyCrown" : "OtherCrown", parent, Vector2{x, 88}, Vector2{90, 60});
+  GameObject* crownObject = SceneWidgets::Centered(x < 0 ? "MyCrown" : "OtherCrown", parent, Vector2{x, 80}, Vector2{90, 60});
   engine::Text* crown = SceneWidgets::Label(crownObject, "\u265B", 56, kGold, true);
   crown->SetColor(kGold.WithAlpha(0.f));
   glow->SetGradient(kGold, Color::FromRgb(0xFFF1B8), 90.f);
@@ -76,7 +88,7 @@ MultiplayerBoxView* MultiplayerBoxViewBuilder::Build(GameObject* parent, float f
   view->winColor = kGold;
 
   engine::Shape* panel = SceneWidgets::GradientPanel(root, Color::FromRgb(0x14284B).WithAlpha(0.92f),
-                                                     Color::FromRgb(0x2A4A7F).WithAlpha(0.92f), kHeight / 2);
+                                                     Color::FromRgb(0x2A4A7F).WithAlpha(0.92f), kPanelCorner);
   view->images.emplace_back(panel);
 
   const auto [myGlow, myCrown] = WinMarks(root, -kAvatarX);
@@ -90,19 +102,22 @@ MultiplayerBoxView* MultiplayerBoxViewBuilder::Build(GameObject* parent, float f
   UserAvatar* mine = UserAvatarBuilder::Build(*root, "MyAvatarChallenge", Vector2{-kAvatarX, 0}, kAvatar);
   mine->gameObject().SetActive(false);
   view->myAvatarChallenge = mine;
-  view->myPlayerText = Text("MyPlayerText", root, Vector2{-215, 36}, Vector2{230, 60}, 42, false, engine::TextAnchor::MiddleCenter);
+  view->myPlayerText =
+      Text("MyPlayerText", root, Vector2{-kSideX, kNameY}, kNameBox, kNameFont, false, engine::TextAnchor::MiddleCenter);
   view->myLastMoveAnimation =
-      Text("MyLastMove", root, Vector2{-215, 36}, Vector2{230, 60}, 38, false, engine::TextAnchor::MiddleCenter);
-  view->myScoreText = Text("MyScoreText", root, Vector2{-215, -30}, Vector2{230, 80}, 72, true, engine::TextAnchor::MiddleCenter);
+      Text("MyLastMove", root, Vector2{-kSideX, kNameY}, kNameBox, kNameFont, false, engine::TextAnchor::MiddleCenter);
+  view->myScoreText =
+      Text("MyScoreText", root, Vector2{-kSideX, kScoreY}, kScoreBox, kScoreFont, true, engine::TextAnchor::MiddleCenter);
 
   // The opponent.
-  GameObject* otherBox = SceneWidgets::Centered("OtherPlayerBox", root, Vector2{215, 0}, Vector2{260, kHeight});
+  GameObject* otherBox = SceneWidgets::Centered("OtherPlayerBox", root, Vector2{kSideX, 0}, Vector2{260, kHeight});
   view->otherPlayerBox = otherBox;
   view->otherPlayerText =
-      Text("OtherPlayerText", otherBox, Vector2{0, 36}, Vector2{250, 60}, 40, false, engine::TextAnchor::MiddleCenter);
+      Text("OtherPlayerText", otherBox, Vector2{0, kNameY}, kNameBox, kNameFont, false, engine::TextAnchor::MiddleCenter);
   view->otherLastMoveAnimation =
-      Text("OtherLastMove", otherBox, Vector2{0, 36}, Vector2{250, 60}, 38, false, engine::TextAnchor::MiddleCenter);
-  view->otherScoreText = Text("OtherScoreText", root, Vector2{215, -30}, Vector2{230, 80}, 72, true, engine::TextAnchor::MiddleCenter);
+      Text("OtherLastMove", otherBox, Vector2{0, kNameY}, kNameBox, kNameFont, false, engine::TextAnchor::MiddleCenter);
+  view->otherScoreText =
+      Text("OtherScoreText", root, Vector2{kSideX, kScoreY}, kScoreBox, kScoreFont, true, engine::TextAnchor::MiddleCenter);
   GameObject* faces = SceneWidgets::Centered("OtherAvatarChallenge", root, Vector2{kAvatarX, 0}, Vector2{kAvatar, kAvatar});
   faces->SetActive(false);
   view->otherAvatarChallenge = faces;
@@ -121,11 +136,11 @@ MultiplayerBoxView* MultiplayerBoxViewBuilder::Build(GameObject* parent, float f
   }
 
   // The badge between the sides, with the opponent's progress bar below it.
-  GameObject* badge = SceneWidgets::Centered("Versus", root, Vector2{0, 22}, Vector2{96, 96});
+  GameObject* badge = SceneWidgets::Centered("Versus", root, Vector2{0, 18}, Vector2{88, 88});
   view->images.emplace_back(Circle(badge, Color::FromRgb(0xFF7A3D), Color::FromRgb(0xFFB347)));
-  engine::Text* versus = SceneWidgets::Label(badge, "VS", 44, Color::white, true);
-  GameObject* progress = SceneWidgets::Centered("OpponentProgress", root, Vector2{0, -52}, Vector2{150, 22});
-  engine::Shape* track = SceneWidgets::Panel(progress, Color::white.WithAlpha(0.25f), 11);
+  engine::Text* versus = SceneWidgets::Label(badge, "VS", 40, Color::white, true);
+  GameObject* progress = SceneWidgets::Centered("OpponentProgress", root, Vector2{0, -50}, Vector2{150, 20});
+  engine::Shape* track = SceneWidgets::Panel(progress, Color::white.WithAlpha(0.25f), 10);
   GameObject* area = SceneWidgets::Stretched("FillArea", progress, 3);
   GameObject* fill = SceneWidgets::Stretched("Fill", area);
   engine::Shape* fillShape = SceneWidgets::GradientPanel(fill, Color::FromRgb(0xFF5A5A), Color::FromRgb(0xFF9A7A), 8);
