@@ -182,7 +182,7 @@ TEST_F(ChallengeGameTest, TheNextGameOfARunShowsItsOwnScores) {
   ToPlay();
   for (const Cell& cell : Puzzle().GetAllPositions()) Broker()->SolvePosition(cell, true, false);
   app.AdvanceTime(8);
-  ASSERT_TRUE(Current(mainView));
+  ASSERT_EQ(EndPopup(), "ChallengeInterPopupView");  // a game won, the run goes on
   auto* header = view->multiplayerBoxView->GetComponent<MultiplayerBoxView>();
   ASSERT_GT(header->ShownMyScore(), 0);
 
