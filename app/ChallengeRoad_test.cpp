@@ -84,16 +84,7 @@ struct ChallengeRun {
     IGamePopupView* top = navigation ? navigation->CurrentPopup() : nullptr;
     return top ? top->ViewId() : "";
   }
-  void Shot(const std::string& name) {
-    const auto file = game->Screenshot(name);
-    // Kept for a look where LORVANE_SHOTS_DIR names a folder.
-    if (const char* keep = std::getenv("LORVANE_SHOTS_DIR")) {
-      std::error_code ignored;
-      std::filesystem::create_directories(keep, ignored);
-      std::filesystem::copy_file(file, std::filesystem::path(keep) / name,
-                                 std::filesystem::copy_options::overwrite_existing, ignored);
-    }
-  }
+  void Shot(const std::string& name) { game->Screenshot(name); }
   // The player fills every open word of the board at once, ahead of the opponent.
   void SolveBoard() {
     auto* broker = engine::FindObjectOfType<ChallengeBroker>();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -157,11 +158,27 @@ class GameRun {
   }
 
   // Draws one frame in software and writes it to the screenshot folder; the other frames draw nothing.
+  // A copy is kept for a look where LORVANE_SHOTS_DIR names a folder.
   std::filesystem::path Screenshot(const std::string& name) {
     engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920));
     Run("frames 1\nscreenshot " + name);
     engine::RenderContext::SetRenderer(nullptr);
-    return app.dataPath() / "shots" / name;
+    const std::filesystem::path taken = app.dataPath() / "shots" / name;
+    if (const char* keep = std::getenv("LORVANE_SHOTS_DIR")) {
+      std::error_code ignored;
+      std::filesystem::create_directories(keep, ignored);
+      std::filesystem::copy_file(taken, std::filesystem::path(keep) / name,
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+    }
+    return taken;
+  }
+
+  // The script line that taps the centre of a control, then waits.
+  static std::string TapOn(const engine::Component* control, double waitSeconds = 1) {
+    const engine::Vector2 at = control->transform().worldRect().center();
+    std::ostringstream tap;
+    tap << "tap " << at.x << " " << at.y << "\nwait " << waitSeconds;
+    return tap.str();
   }
 
   // The number on the menu's brilliance sun; -1 while no sun shows one.

@@ -40,13 +40,6 @@ std::shared_ptr<platform::Services> BoardDevice(const std::filesystem::path& fol
   return std::make_shared<platform::Services>(std::move(options));
 }
 
-std::string TapOn(const engine::Component* control, double waitSeconds) {
-  const engine::Vector2 at = control->gameObject().transform().worldRect().center();
-  std::ostringstream tap;
-  tap << "tap " << at.x << " " << at.y << "\nwait " << waitSeconds;
-  return tap.str();
-}
-
 // Frames until the list has drawn its board (the load runs on a thread of its own).
 void Settle(GameRun& game, const LeaderboardView& list) {
   for (int i = 0; i < 3000 && list.drawing; ++i) {
@@ -72,7 +65,7 @@ BrilliancePopupView* OpenFromTheSun(GameRun& game) {
     ADD_FAILURE() << "no sun on the main screen";
     return nullptr;
   }
-  EXPECT_EQ(game.Run(TapOn(&sun->Current->transform(), 1)), 0);
+  EXPECT_EQ(game.Run(GameRun::TapOn(&sun->Current->transform(), 1)), 0);
   auto* popup = BrilliancePopupView::Instance();
   EXPECT_TRUE(popup && popup->gameObject().activeInHierarchy());
   return popup;
@@ -120,7 +113,7 @@ TEST(LeaderboardRoad, DISABLED_TheSunOpensTheThreeBoardsWithTheServersPlayersAnd
     };
     for (const Tab& tab : tabs) {
       SCOPED_TRACE(tab.shot);
-      ASSERT_EQ(game.Run(TapOn(tab.button, 0.5)), 0);
+      ASSERT_EQ(game.Run(GameRun::TapOn(tab.button, 0.5)), 0);
       Settle(game, list);
       EXPECT_EQ(popup->leaderboardId, tab.board);
       EXPECT_EQ(list.views.size(), static_cast<std::size_t>(kFillerPlayers));
@@ -129,7 +122,7 @@ TEST(LeaderboardRoad, DISABLED_TheSunOpensTheThreeBoardsWithTheServersPlayersAnd
     }
 
     // Back to the week, then to the main screen and through one level.
-    ASSERT_EQ(game.Run(TapOn(popup->weeklyButton.Get(), 0.5)), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(popup->weeklyButton.Get(), 0.5)), 0);
     Settle(game, list);
     ASSERT_EQ(game.Run("key back\nwait 1"), 0);
     EXPECT_FALSE(popup->gameObject().activeInHierarchy());

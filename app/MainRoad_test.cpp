@@ -649,14 +649,6 @@ std::shared_ptr<platform::Services> SheetDeviceServices(const std::filesystem::p
 // The whole game, from its start-up tasks on.
 void StartTheGame() { GameSceneBuilder::Build(); }
 
-// The centre of a control as a driver tap.
-std::string TapOn(const engine::Component* control, double waitSeconds) {
-  const engine::Vector2 at = control->gameObject().transform().worldRect().center();
-  std::ostringstream tap;
-  tap << "tap " << at.x << " " << at.y << "\nwait " << waitSeconds;
-  return tap.str();
-}
-
 // The sign-in road: the anonymous player of a fresh start opens the sign-in popup from the menu,
 // signs in with Google through the sandbox's sheet and keeps the level played so far; the menu's
 // sign-in button goes, and the next start signs in with Google again, silently.
@@ -685,16 +677,16 @@ TEST(MainRoad, RegisteringWithGoogleKeepsThePlayerAndSignsInAgainAtTheNextStart)
     ASSERT_EQ(engine::FindObjectOfType<UINavigation>()->CurrentPopup(), nullptr);
     auto* chrome = MenuDisplayUtility::FindInstance();
     ASSERT_TRUE(chrome && chrome->signInButton);
-    ASSERT_EQ(game.Run(TapOn(chrome->signInButton.Get(), 1)), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(chrome->signInButton.Get(), 1)), 0);
     auto* popup = RegisterPopupView::Instance();
     ASSERT_TRUE(popup && popup->gameObject().activeInHierarchy());
     game.Screenshot("signin-popup.png");
 
-    ASSERT_EQ(game.Run(TapOn(popup->googleConnectButton.Get(), 0.5)), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(popup->googleConnectButton.Get(), 0.5)), 0);
     engine::GameObject* sheet = engine::Scene::Current()->Find("SandboxSignInSheet");
     ASSERT_NE(sheet, nullptr);
     game.Screenshot("signin-sheet.png");
-    ASSERT_EQ(game.Run(TapOn(&sheet->Find("Overlay/Content/ButtonContinue")->transform(), 3)), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(&sheet->Find("Overlay/Content/ButtonContinue")->transform(), 3)), 0);
     EXPECT_EQ(engine::Scene::Current()->Find("SandboxSignInSheet"), nullptr);
     EXPECT_TRUE(LSh::IsRegisteredUser());
     EXPECT_EQ(LS::Get(SKe::AuthResult)->LoginType, AuthType::Google);
@@ -703,7 +695,7 @@ TEST(MainRoad, RegisteringWithGoogleKeepsThePlayerAndSignsInAgainAtTheNextStart)
     EXPECT_EQ(LSh::CurrentLevel(), 6);
     EXPECT_TRUE(popup->gameObject().activeInHierarchy());
     game.Screenshot("signin-popup-google.png");
-    ASSERT_EQ(game.Run(TapOn(popup->closeButton.Get(), 1)), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(popup->closeButton.Get(), 1)), 0);
     EXPECT_FALSE(popup->gameObject().activeInHierarchy());
     engine::Preferences().Save();
   }

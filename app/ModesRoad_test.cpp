@@ -47,16 +47,6 @@ struct Folder {
   std::filesystem::path path;
 };
 
-// Keeps a road's screenshot for a look where LORVANE_SHOTS_DIR names a folder.
-void Keep(const std::filesystem::path& shot) {
-  const char* keep = std::getenv("LORVANE_SHOTS_DIR");
-  if (!keep) return;
-  std::error_code ignored;
-  std::filesystem::create_directories(keep, ignored);
-  std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
-                             std::filesystem::copy_options::overwrite_existing, ignored);
-}
-
 TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {
   Folder folder("piggy");
   GameRun game(folder.path / "preferences.sqlite", [](const engine::testing::HeadlessApp&) {
@@ -91,7 +81,7 @@ TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {
   EXPECT_TRUE(PiggyBankService::IsFull());
   auto* popup = engine::FindObjectOfType<BonusWordsPopupView>(true);
   ASSERT_TRUE(popup && popup->gameObject().activeInHierarchy());
-  Keep(game.Screenshot("bonus-words-full.png"));
+  game.Screenshot("bonus-words-full.png");
   PiggyBankService* bank = PiggyBankService::FindInstance();
   ASSERT_TRUE(bank && bank->buyButton);
   ASSERT_EQ(game.Press(bank->buyButton.Get()), 0);
@@ -107,10 +97,10 @@ TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {
   ASSERT_EQ(game.Press(button), 0);
   ASSERT_TRUE(popup->gameObject().activeInHierarchy());
   EXPECT_TRUE(popup->newButton);
-  Keep(game.Screenshot("bonus-words-empty.png"));
+  game.Screenshot("bonus-words-empty.png");
   ASSERT_EQ(game.Run("key back\nwait 1"), 0);
   EXPECT_FALSE(popup->gameObject().activeInHierarchy());
-  Keep(game.Screenshot("bonus-words-button.png"));
+  game.Screenshot("bonus-words-button.png");
 }
 
 TEST(ModesRoad, AMissingWordIsReportedFromTheEndOfALevel) {
@@ -129,7 +119,7 @@ TEST(ModesRoad, AMissingWordIsReportedFromTheEndOfALevel) {
   auto* broker = engine::FindObjectOfType<ReportBroker>();
   ASSERT_TRUE(broker && broker->LevelInformation);
   EXPECT_EQ(broker->LevelInformation->LevelId, 1);
-  Keep(game.Screenshot("report-missing.png"));
+  game.Screenshot("report-missing.png");
   // A word of the wheel's letters that the level did not take.
   std::string word;
   for (const auto& letter : broker->WheelLetters)
@@ -137,7 +127,7 @@ TEST(ModesRoad, AMissingWordIsReportedFromTheEndOfALevel) {
   ASSERT_EQ(word.size(), 3u);
   ASSERT_TRUE(game.Spell(word));
   ASSERT_EQ(ReportBroker::currentWord.value_or(""), word);
-  Keep(game.Screenshot("report-word.png"));
+  game.Screenshot("report-word.png");
   ASSERT_EQ(game.Press(broker->reportButton.Get()), 0);
   ASSERT_EQ(game.Run("wait 1"), 0);
   // The server's stored "reports" node: no client may read it back.
@@ -148,7 +138,7 @@ TEST(ModesRoad, AMissingWordIsReportedFromTheEndOfALevel) {
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports.begin().value()["Word"], word);
   EXPECT_EQ(reports.begin().value()["LevelId"], 1);
-  Keep(game.Screenshot("report-sent.png"));
+  game.Screenshot("report-sent.png");
   ASSERT_EQ(game.Press(broker->cancelButton.Get()), 0);
   ASSERT_EQ(game.Run("wait 1"), 0);
   EXPECT_EQ(game.Screen(), "MainView");
@@ -165,11 +155,11 @@ TEST(ModesRoad, TheGrammarQuestionOfALevelIsAnsweredToItsPanel) {
   ASSERT_TRUE(Bootstrap::IsGrammarQuiz());
   GrammarQuestionManager* quiz = GrammarQuestionManager::FindInstance();
   ASSERT_TRUE(quiz && quiz->question);
-  Keep(game.Screenshot("quiz-question.png"));
+  game.Screenshot("quiz-question.png");
   ASSERT_EQ(game.Press(quiz->wrongButton.Get()), 0);
   ASSERT_EQ(game.Run("wait 1.5"), 0);
   EXPECT_EQ(LS::Get(SKe::WrongQuestionCount), 1);
-  Keep(game.Screenshot("quiz-result.png"));
+  game.Screenshot("quiz-result.png");
   ASSERT_EQ(game.Press(quiz->continueButton.Get()), 0);
   auto* popup = engine::FindObjectOfType<LevelCompleteView>(true);
   ASSERT_TRUE(popup);
@@ -193,11 +183,11 @@ TEST(ModesRoad, TheMiniGameIsPlayedToItsPanelAndPaysOnce) {
   ASSERT_TRUE(Bootstrap::IsMiniGame());
   MiniGameBroker* broker = engine::FindObjectOfType<MiniGameBroker>();
   ASSERT_TRUE(broker && broker->startButton);
-  Keep(game.Screenshot("mini-start.png"));
+  game.Screenshot("mini-start.png");
   ASSERT_EQ(game.Press(broker->startButton.Get()), 0);
   ASSERT_EQ(game.Run("wait 7"), 0);  // one free letter at 24 s
   EXPECT_EQ(broker->timerText->text(), "23");
-  Keep(game.Screenshot("mini-playing.png"));
+  game.Screenshot("mini-playing.png");
   ASSERT_TRUE(game.Spell(MiniGameBroker::MiniGameWord));
   ASSERT_TRUE(Bootstrap::IsLevelFinished);
   EXPECT_EQ(LS::Get(SKe::GoldAmount), 100 + MiniGameBroker::LastReward);
@@ -205,7 +195,7 @@ TEST(ModesRoad, TheMiniGameIsPlayedToItsPanelAndPaysOnce) {
   auto* popup = engine::FindObjectOfType<LevelCompleteView>(true);
   ASSERT_TRUE(popup && popup->gameObject().activeInHierarchy());
   EXPECT_TRUE(dynamic_cast<MiniGameCompleteView*>(popup->Current()));
-  Keep(game.Screenshot("mini-panel.png"));
+  game.Screenshot("mini-panel.png");
   ASSERT_EQ(game.Run("wait 6"), 0);
   EXPECT_EQ(game.Screen(), "MainView");
   EXPECT_EQ(LS::Get(SKe::GoldAmount), 100 + MiniGameBroker::LastReward);

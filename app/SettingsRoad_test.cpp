@@ -42,20 +42,9 @@ std::shared_ptr<platform::Services> Phone(const std::filesystem::path& folder) {
   return std::make_shared<platform::Services>(std::move(options));
 }
 
-// "tap X Y" at the centre of a control.
-std::string TapOn(const engine::Component* control) {
-  const engine::Vector2 at = control->transform().worldRect().center();
-  std::ostringstream line;
-  line << "tap " << at.x << " " << at.y << "\nwait 1";
-  return line.str();
-}
-
-// A screenshot of the screen as it stands; kept in LORVANE_SHOTS_DIR too when that is set.
+// A screenshot of the screen as it stands.
 void Shot(GameRun& game, const std::string& name) {
-  const std::filesystem::path shot = game.Screenshot(name);
-  EXPECT_TRUE(std::filesystem::exists(shot)) << name;
-  if (const char* keep = std::getenv("LORVANE_SHOTS_DIR"))
-    std::filesystem::copy_file(shot, std::filesystem::path(keep) / name, std::filesystem::copy_options::overwrite_existing);
+  EXPECT_TRUE(std::filesystem::exists(game.Screenshot(name))) << name;
 }
 
 std::string TopPopup() {
@@ -76,7 +65,7 @@ TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
     });
     ASSERT_EQ(game.Screen(), "MainView");
     game.Run("wait 12");  // the reminders are planned
-    ASSERT_EQ(game.Run(TapOn(MenuActionUtility::Instance()->settingsButton.Get())), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(MenuActionUtility::Instance()->settingsButton.Get())), 0);
     ASSERT_EQ(TopPopup(), "SettingsPopupView");
     SettingsPopupView* popup = SettingsPopupView::Instance();
     Shot(game, "settings.png");
@@ -84,14 +73,14 @@ TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
     audio->PlayMusic(AudioId::Special1);
     ASSERT_TRUE(audio->MusicSource()->isPlaying());
 
-    ASSERT_EQ(game.Run(TapOn(popup->soundToggle.Get())), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(popup->soundToggle.Get())), 0);
     EXPECT_FALSE(LS::Get(SKe::IsSoundEnabled));
     EXPECT_FALSE(audio->SoundEnabled());
-    ASSERT_EQ(game.Run(TapOn(popup->musicToggle.Get())), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(popup->musicToggle.Get())), 0);
     EXPECT_FALSE(LS::Get(SKe::IsMusicEnabled));
     EXPECT_FALSE(audio->MusicSource()->isPlaying());
     ASSERT_FALSE(platform::Services::Current()->NotificationsSandbox().ScheduledNotifications().empty());
-    ASSERT_EQ(game.Run(TapOn(popup->notificationToggle.Get())), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(popup->notificationToggle.Get())), 0);
     EXPECT_FALSE(LS::Get(SKe::IsNotificationsEnabled));
     EXPECT_TRUE(platform::Services::Current()->NotificationsSandbox().ScheduledNotifications().empty());
     Shot(game, "settings-off.png");
@@ -105,7 +94,7 @@ TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
     });
     EXPECT_FALSE(AudioService::Instance()->MusicEnabled());
     EXPECT_FALSE(LocalNotificationManager::Instance()->IsNotificationEnabled());
-    ASSERT_EQ(game.Run(TapOn(MenuActionUtility::Instance()->settingsButton.Get())), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(MenuActionUtility::Instance()->settingsButton.Get())), 0);
     SettingsPopupView* popup = SettingsPopupView::Instance();
     EXPECT_FALSE(popup->soundToggle->isOn());
     EXPECT_FALSE(popup->musicToggle->Value());
@@ -131,14 +120,14 @@ TEST(SettingsRoad, NotReallyLeadsToFeedbackWhoseTextIsSentAsData) {
     game.Run("wait 1");
     EXPECT_EQ(LS::Get(SKe::AskForStoreRatingPopupShownAtLevel), 12);
     Shot(game, "rating.png");
-    ASSERT_EQ(game.Run(TapOn(AskRatingView::Instance()->noButton.Get())), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(AskRatingView::Instance()->noButton.Get())), 0);
     ASSERT_EQ(TopPopup(), "FeedbackView");
     FeedbackView* feedback = FeedbackView::Instance();
     const std::string typed = "Too hard <b>really</b> & \"more hints\"";
-    ASSERT_EQ(game.Run(TapOn(feedback->feedbackTextField.Get()) + "\ntype " + typed + "\nwait 0.5"), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(feedback->feedbackTextField.Get()) + "\ntype " + typed + "\nwait 0.5"), 0);
     EXPECT_EQ(feedback->feedbackTextField->text(), typed);
     Shot(game, "feedback.png");
-    ASSERT_EQ(game.Run(TapOn(feedback->sendButton.Get())), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(feedback->sendButton.Get())), 0);
     EXPECT_EQ(TopPopup(), "");
     EXPECT_EQ(LS::EventCount(GameEvent::RespondedToAskForRating), 1);
   }
@@ -168,7 +157,7 @@ TEST(SettingsRoad, TheInformationViewsShowOverTheMenu) {
     game.Run("wait 2");
     EXPECT_TRUE(TermsAndConditionView::Instance()->acceptButton->gameObject().activeInHierarchy());
     Shot(game, "terms.png");
-    ASSERT_EQ(game.Run(TapOn(TermsAndConditionView::Instance()->acceptButton.Get())), 0);
+    ASSERT_EQ(game.Run(GameRun::TapOn(TermsAndConditionView::Instance()->acceptButton.Get())), 0);
     EXPECT_TRUE(LS::HasMilestoneReached(Milestone::TermsAndConditionsAccepted));
     navigation->OpenPopup<TutorialCompleteView>();
     game.Run("wait 1");

@@ -50,20 +50,8 @@ std::shared_ptr<platform::Services> SeededServices(const std::filesystem::path& 
   return std::make_shared<platform::Services>(std::move(options));
 }
 
-std::string TapOn(const engine::Component* control, double waitSeconds) {
-  const engine::Vector2 at = control->gameObject().transform().worldRect().center();
-  std::ostringstream tap;
-  tap << "tap " << at.x << " " << at.y << "\nwait " << waitSeconds;
-  return tap.str();
-}
-
-// The frame as the player sees it; kept in LORVANE_SHOTS_DIR too when that is set, for a look.
-void Shot(GameRun& game, const std::string& name) {
-  const std::filesystem::path taken = game.Screenshot(name);
-  if (const char* keep = std::getenv("LORVANE_SHOTS_DIR"))
-    std::filesystem::copy_file(taken, std::filesystem::path(keep) / name,
-                               std::filesystem::copy_options::overwrite_existing);
-}
+// The frame as the player sees it.
+void Shot(GameRun& game, const std::string& name) { game.Screenshot(name); }
 
 UINavigation& Navigation() { return *engine::FindObjectOfType<UINavigation>(); }
 
@@ -113,7 +101,7 @@ TEST_F(TourRoad, TheProgressButtonListsTheCountriesWithTheReachedThumbnails) {
   auto game = Start(2);  // at Italy's third location
   auto* actions = MenuActionUtility::FindInstance();
   ASSERT_TRUE(actions && actions->progressButton);
-  ASSERT_EQ(game->Run(TapOn(actions->progressButton.Get(), 3)), 0);
+  ASSERT_EQ(game->Run(GameRun::TapOn(actions->progressButton.Get(), 3)), 0);
   ASSERT_EQ(TopPopup(), "ProgressPopupView");
   ProgressPopupView* popup = ProgressPopupView::Instance();
   ASSERT_EQ(popup->countries.size(), WorldTourData::CountryList().size());
@@ -126,7 +114,7 @@ TEST_F(TourRoad, TheProgressButtonListsTheCountriesWithTheReachedThumbnails) {
   if (reachedThumbs() < 3) {
     ASSERT_EQ(game->Run("key back\nwait 4"), 0);
     ASSERT_EQ(TopPopup(), "");
-    ASSERT_EQ(game->Run(TapOn(actions->progressButton.Get(), 3)), 0);
+    ASSERT_EQ(game->Run(GameRun::TapOn(actions->progressButton.Get(), 3)), 0);
     ASSERT_EQ(TopPopup(), "ProgressPopupView");
   }
   EXPECT_EQ(reachedThumbs(), 3);  // Italy's three locations are reached at level 11
@@ -138,7 +126,7 @@ TEST_F(TourRoad, TheProgressButtonListsTheCountriesWithTheReachedThumbnails) {
   Shot(*game, "progress-popup.png");
 
   // The third location's thumbnail opens its picture; its names fade in after 2 s.
-  ASSERT_EQ(game->Run(TapOn(italy.Thumbs()[2]->image.Get(), 3.5)), 0);
+  ASSERT_EQ(game->Run(GameRun::TapOn(italy.Thumbs()[2]->image.Get(), 3.5)), 0);
   ASSERT_EQ(TopPopup(), "LocationPopupView");
   EXPECT_EQ(engine::FindObjectsOfType<FlashText>().size(), 2u);
   Shot(*game, "location-popup.png");
@@ -173,7 +161,7 @@ TEST_F(TourRoad, TheCarouselGainsACardPerDrawingAndItsProgressCardOpensThePopup)
 
   carousel->ToPage(index, true);
   ASSERT_EQ(game->Run("wait 2"), 0);
-  ASSERT_EQ(game->Run(TapOn(carousel->items[static_cast<std::size_t>(index)]->button.Get(), 2)), 0);
+  ASSERT_EQ(game->Run(GameRun::TapOn(carousel->items[static_cast<std::size_t>(index)]->button.Get(), 2)), 0);
   EXPECT_EQ(TopPopup(), "ProgressPopupView");
 }
 
