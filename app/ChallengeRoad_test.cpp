@@ -209,10 +209,7 @@ TEST(ChallengeRoad, ALostGameGoesThroughTheIntermissionWhoseVideoOpensTheNextTry
 
 // The player spells the board's words faster than the simulated opponent and wins the first game of
 // the run; the second game is left to the opponent, which fills the whole board.
-// Disabled: on the screens-only scene the countdown does not resume after the first game's tutorial
-// closes (no popup is current, yet the start manager still holds the count); the hub's roads above
-// pass through the whole game's scene. Not found yet.
-TEST(ChallengeRoad, DISABLED_ADailyChallengeWonOnTheWheelThenOneLostToTheOpponent) {
+TEST(ChallengeRoad, ADailyChallengeWonOnTheWheelThenOneLostToTheOpponent) {
   const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-challenge-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
@@ -238,15 +235,18 @@ TEST(ChallengeRoad, DISABLED_ADailyChallengeWonOnTheWheelThenOneLostToTheOpponen
     ASSERT_TRUE(tutorial && tutorial->gameObject().activeInHierarchy());
     EXPECT_TRUE(lock->IsShown());
     game.Run("wait 1");  // the tutorial grows in before it takes a tap
+    EXPECT_EQ(lock->CountDown(), 0) << "the count waits for the tutorial";
     game.Press(tutorial->gotItButton.Get());
     EXPECT_FALSE(tutorial->gameObject().activeInHierarchy());
-    bool countedThree = false;
-    for (int step = 0; step < 40 && lock->IsShown(); ++step) {
-      if (lock->CountDown() == 3 && !countedThree) game.Screenshot("challenge-countdown.png");
-      countedThree = countedThree || lock->CountDown() == 3;
+    bool counted = false;
+    for (int step = 0; step < 40 && Bootstrap::IsGameplayLocked; ++step) {
+      if (!counted && lock->IsShown() && lock->CountDown() > 0) {
+        game.Screenshot("challenge-countdown.png");
+        counted = true;
+      }
       game.Run("wait 0.25");
     }
-    EXPECT_TRUE(countedThree);
+    EXPECT_TRUE(counted);
     EXPECT_FALSE(lock->IsShown());
     EXPECT_FALSE(Bootstrap::IsGameplayLocked);
 
@@ -272,7 +272,7 @@ TEST(ChallengeRoad, DISABLED_ADailyChallengeWonOnTheWheelThenOneLostToTheOpponen
     EXPECT_EQ(stored().CurrentLevel, 2);
     EXPECT_EQ(stored().TargetInterCount, 0);
     game.Run("wait 1");
-    auto* header = MultiplayerBoxView::FindInstance();
+    auto* header = MultiplayerBoxView::Instance();
     ASSERT_TRUE(header);
     EXPECT_EQ(header->ShownMyScore(), scorer->MyScore);
     game.Screenshot("challenge-won.png");

@@ -20,6 +20,7 @@
 #include "game/gameplay/ui/BonusWordsPopupView.h"
 #include "game/gameplay/ui/LevelCompleteView.h"
 #include "game/modes/ChallengeBroker.h"
+#include "game/modes/ChallengeTutorialView.h"
 #include "game/modes/GrammarQuestionManager.h"
 #include "game/modes/MiniGameBroker.h"
 #include "game/modes/MiniGameCompleteView.h"
@@ -56,8 +57,14 @@ TEST(ModesRoad, ABonusWordFillsThePiggyBankWhichPaysOnceCollected) {
   });
   ASSERT_EQ(game.Screen(), "MainView");
   MenuActionUtility::ChallengeGame();
+  // No challenge game was won yet: the race is explained first, and the countdown waits for it.
+  ASSERT_EQ(game.Run("wait 1"), 0);
+  auto* tutorial = ChallengeTutorialView::Instance();
+  ASSERT_TRUE(tutorial && tutorial->gameObject().activeInHierarchy());
+  ASSERT_EQ(game.Press(tutorial->gotItButton.Get()), 0);
   ASSERT_EQ(game.Run("wait 5"), 0);  // the start countdown
   ASSERT_TRUE(Bootstrap::IsChallenge());
+  ASSERT_FALSE(Bootstrap::IsGameplayLocked);
   auto* broker = engine::FindObjectOfType<ChallengeBroker>();
   ASSERT_TRUE(broker && broker->LevelInformation);
   const auto puzzle = broker->LevelInformation->Puzzle;
