@@ -285,6 +285,7 @@ TEST(ChallengeRoad, ADailyChallengeWonOnTheWheelThenOneLostToTheOpponent) {
     }
     ASSERT_TRUE(inter && inter->nextButton && inter->nextButton->gameObject().activeInHierarchy());
     EXPECT_TRUE(ChallengeInterPopupView::IsGameEnd);
+    game.Screenshot("challenge-inter-won.png");
     game.Press(inter->nextButton.Get());
     game.Run("wait 6");
 
@@ -304,6 +305,7 @@ TEST(ChallengeRoad, ADailyChallengeWonOnTheWheelThenOneLostToTheOpponent) {
       game.Run("wait 0.25");
     ASSERT_TRUE(inter->gameObject().activeInHierarchy());
     ASSERT_TRUE(inter->mainMenuButton && inter->mainMenuButton->gameObject().activeInHierarchy());
+    game.Screenshot("challenge-inter-lost.png");
     game.Press(inter->mainMenuButton.Get());
     game.Run("wait 2");
     EXPECT_EQ(game.Screen(), "MainView");

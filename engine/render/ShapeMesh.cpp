@@ -68,7 +68,15 @@ std::vector<PointF> RoundedOutline(const RectF& r, CornerRadii radii, float aa) 
       pts.push_back(PointF{centres[c].x + std::cos(a) * rs[c], centres[c].y + std::sin(a) * rs[c]});
     }
   }
-  return pts;
+  // Where two corners meet (a pill's radius is half its height) their end points coincide; a repeated
+  // point gives the fill zero-height triangles across the whole shape, which show as a seam.
+  std::vector<PointF> unique;
+  unique.reserve(pts.size());
+  auto same = [](PointF a, PointF b) { return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f; };
+  for (const PointF& p : pts)
+    if (unique.empty() || !same(unique.back(), p)) unique.push_back(p);
+  while (unique.size() > 1 && same(unique.front(), unique.back())) unique.pop_back();
+  return unique;
 }
 
 std::vector<PointF> EllipseOutline(const RectF& r, float aa) {
