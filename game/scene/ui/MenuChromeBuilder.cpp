@@ -176,7 +176,12 @@ void BuildChallengeCard(GameObject* body, MenuDisplayUtility* chrome, MenuAction
   // The expeditions' menu takes the card's place when their test is on.
   GameObject* menu = SceneShapes::Box("ChallengeMenuButton", body, {0.5f, 1.f}, {0, -630}, {820, 170});
   engine::Shape* menuFace = Fill(menu, Color::FromRgb(0xFF7A45), 40);
-  SceneShapes::Label("Glyph", menu, "\u2691", 80, Color::white, true);
+  menuFace->SetGradient(Color::FromRgb(0xFF9A3C), Color::FromRgb(0xE8505B), 0.f);
+  GameObject* flag = SceneShapes::Box("Badge", menu, {0.f, 0.5f}, {100, 0}, {120, 120});
+  Fill(flag, Color::white.WithAlpha(0.25f), 0, true)->SetRaycastTarget(false);
+  SceneShapes::Label("Glyph", flag, "\u2691", 72, Color::FromRgb(0xFFF1A8), true);
+  GameObject* menuName = SceneShapes::Box("ChallengeMenuText", menu, {0.5f, 0.5f}, {60, 0}, {600, 80});
+  SceneShapes::Label("Label", menuName, TextOr(TextNames::challengepopup1, true), 52, Color::white, true);
   actions->challengeMenuButton = MakeButton(menu, menuFace);
   menu->SetActive(false);
 }
