@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/ProcessState.h"
 #include "game/config/Config.h"
+#include "game/services/BoardIds.h"
 #include "game/services/ServerTimeService.h"
 #include "game/storage/LS.h"
 #include "game/storage/LSh.h"
@@ -12,17 +12,9 @@
 
 namespace {
 
-struct BoardIds {
-  std::string allTimeScoreBoardId = BrillianceScoreService::kAlltimeBoardId;
-  std::string monthlyScoreBoardId;
-  std::string weeklyScoreBoardId;
-};
-
-BoardIds& Ids() {
-  static BoardIds ids;
-  static const bool hooked = engine::OnProcessReset([] { Ids() = BoardIds{}; });
-  (void)hooked;
-  return ids;
+HeldBoardIds& Boards() {
+  static HeldBoardIds held(BrillianceScoreService::kAlltimeBoardId, "");
+  return held;
 }
 
 }  // namespace
@@ -51,27 +43,21 @@ std::string BrillianceScoreService::MonthBoardId(const engine::DateTime& reading
   return platform::BoardPeriods::MonthId(reading);
 }
 
-void BrillianceScoreService::UpdateBoards() {
-  const engine::DateTime now = ServerTimeService::Now();
-  BoardIds& ids = Ids();
-  ids.allTimeScoreBoardId = kAlltimeBoardId;
-  ids.monthlyScoreBoardId = MonthBoardId(now);
-  ids.weeklyScoreBoardId = WeekBoardId(now);
-}
+void BrillianceScoreService::UpdateBoards() { Boards().Update(); }
 
 std::string BrillianceScoreService::WeeklyLeaderBoardName() {
   UpdateBoards();
-  return Ids().weeklyScoreBoardId;
+  return Boards().Last().weekly;
 }
 
 std::string BrillianceScoreService::MonthlyLeaderBoardName() {
   UpdateBoards();
-  return Ids().monthlyScoreBoardId;
+  return Boards().Last().monthly;
 }
 
 std::string BrillianceScoreService::AlltimeLeaderBoardName() {
   UpdateBoards();
-  return Ids().allTimeScoreBoardId;
+  return Boards().Last().allTime;
 }
 
 Score BrillianceScoreService::NewScore(const std::string& scoreBoardId) {
@@ -88,17 +74,17 @@ Score BrillianceScoreService::NewScore(const std::string& scoreBoardId) {
 
 Score BrillianceScoreService::GetWeeklyBrillience() {
   UpdateBoards();
-  return ReadTotal(SKe::WeeklyBrilliance, Ids().weeklyScoreBoardId, false);
+  return ReadTotal(SKe::WeeklyBrilliance, Boards().Last().weekly, false);
 }
 
 Score BrillianceScoreService::GetMonthlyBrillience() {
   UpdateBoards();
-  return ReadTotal(SKe::MonthlyBrilliance, Ids().monthlyScoreBoardId, false);
+  return ReadTotal(SKe::MonthlyBrilliance, Boards().Last().monthly, false);
 }
 
 Score BrillianceScoreService::GetBrillience() {
   UpdateBoards();
-  return ReadTotal(SKe::Brilliance, Ids().allTimeScoreBoardId, true);
+  return ReadTotal(SKe::Brilliance, Boards().Last().allTime, true);
 }
 
 std::int32_t BrillianceScoreService::Current() { return GetBrillience().Points; }

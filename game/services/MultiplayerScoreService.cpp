@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/TimeSpan.h"
 #include "game/core/Guid.h"
+#include "game/services/BoardIds.h"
 #include "game/services/BrillianceScoreService.h"
 #include "game/services/ScoresRepository.h"
 #include "game/services/ServerTimeService.h"
@@ -15,17 +16,9 @@
 
 namespace {
 
-struct BoardIds {
-  std::string allTime = MultiplayerScoreService::kAlltimeBoardId;
-  std::string monthly;
-  std::string weekly;
-};
-
-BoardIds& Ids() {
-  static BoardIds ids;
-  static const bool hooked = engine::OnProcessReset([] { Ids() = BoardIds{}; });
-  (void)hooked;
-  return ids;
+HeldBoardIds& Boards() {
+  static HeldBoardIds held(MultiplayerScoreService::kAlltimeBoardId, "_Multiplayer");
+  return held;
 }
 
 }  // namespace
@@ -37,40 +30,34 @@ engine::DateTime& MultiplayerScoreService::LastFlushed() {
   return last;
 }
 
-void MultiplayerScoreService::UpdateBoards() {
-  const engine::DateTime now = ServerTimeService::Now();
-  BoardIds& ids = Ids();
-  ids.allTime = kAlltimeBoardId;
-  ids.monthly = BrillianceScoreService::MonthBoardId(now) + "_Multiplayer";
-  ids.weekly = BrillianceScoreService::WeekBoardId(now) + "_Multiplayer";
-}
+void MultiplayerScoreService::UpdateBoards() { Boards().Update(); }
 
 std::string MultiplayerScoreService::WeeklyLeaderBoardName() {
   UpdateBoards();
-  return Ids().weekly;
+  return Boards().Last().weekly;
 }
 std::string MultiplayerScoreService::MonthlyLeaderBoardName() {
   UpdateBoards();
-  return Ids().monthly;
+  return Boards().Last().monthly;
 }
 std::string MultiplayerScoreService::AlltimeLeaderBoardName() {
   UpdateBoards();
-  return Ids().allTime;
+  return Boards().Last().allTime;
 }
 
 Score MultiplayerScoreService::NewScore(const std::string& boardId) { return BrillianceScoreService::NewScore(boardId); }
 
 Score MultiplayerScoreService::GetWeekly() {
   UpdateBoards();
-  return BrillianceScoreService::ReadTotal(SKe::MultiplayerScoreNWeekly, Ids().weekly, false);
+  return BrillianceScoreService::ReadTotal(SKe::MultiplayerScoreNWeekly, Boards().Last().weekly, false);
 }
 Score MultiplayerScoreService::GetMonthly() {
   UpdateBoards();
-  return BrillianceScoreService::ReadTotal(SKe::MultiplayerScoreNMonthly, Ids().monthly, false);
+  return BrillianceScoreService::ReadTotal(SKe::MultiplayerScoreNMonthly, Boards().Last().monthly, false);
 }
 Score MultiplayerScoreService::GetAllTime() {
   UpdateBoards();
-  return BrillianceScoreService::ReadTotal(SKe::MultiplayerScoreN, Ids().allTime, true);
+  return BrillianceScoreService::ReadTotal(SKe::MultiplayerScoreN, Boards().Last().allTime, true);
 }
 
 std::int32_t MultiplayerScoreService::Current() { return GetAllTime().Points; }
