@@ -27,37 +27,7 @@ constexpr const char* kNoFill = "No fill";
 
 SandboxAdMediation::SandboxAdMediation(AdSandboxSettings settings) : settings_(std::move(settings)) {}
 
-double SandboxAdMediation::Now() { return engine::CurrentTimeSource()->MonotonicSeconds(); }
-
-// The frame work is a system of the current engine, installed again on a new one.
-void SandboxAdMediation::Install() {
-  std::weak_ptr<SandboxAdMediation> self = weak_from_this();
-  frameWork_.Install(engine::FrameStage::Tweens, [self] {
-    if (auto network = self.lock()) network->Pump();
-  });
-}
-
-void SandboxAdMediation::After(double seconds, std::function<void()> run) {
-  Install();
-  work_.push_back(Work{Now() + std::max(0.0, seconds), nextOrder_++, std::move(run)});
-}
-
-void SandboxAdMediation::Pump() {
-  const double now = Now();
-  std::vector<Work> due;
-  auto split = std::stable_partition(work_.begin(), work_.end(), [now](const Work& w) { return w.due > now; });
-  std::move(split, work_.end(), std::back_inserter(due));
-  work_.erase(split, work_.end());
-  std::sort(due.begin(), due.end(),
-            [](const Work& a, const Work& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; });
-  for (Work& w : due) {
-    try {
-      w.run();
-    } catch (const std::exception& e) {
-      engine::Log::Error("sandbox ads: a callback failed: {}", e.what());
-    }
-  }
-}
+void SandboxAdMediation::After(double seconds, std::function<void()> run) { queue_->After(seconds, std::move(run)); }
 
 void SandboxAdMediation::Init(const AdSdkConfiguration& configuration) {
   if (configuration_) return;

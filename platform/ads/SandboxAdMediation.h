@@ -11,7 +11,7 @@
 //
 // Concurrency: main thread only (calls, events and the frame work). Made with std::make_shared: the
 // engine's frame work and the views hold weak handles to it, so it may die before them.
-#include "engine/scene/EngineSystemSlot.h"
+#include "platform/core/FrameQueue.h"
 #include "engine/scene/Ref.h"
 #include "platform/ads/AdFaultPlan.h"
 #include "platform/ads/AdMediationSdk.h"
@@ -70,26 +70,18 @@ class SandboxAdMediation final : public AdMediationSdk, public std::enable_share
   bool CloseShownAd();
 
   // Runs the work that is due now. The engine's frame does it; tests may call it too.
-  void Pump();
+  void Pump() { queue_->Pump(); }
 
  private:
   struct FullscreenState {
     bool loading = false;
     bool loaded = false;
   };
-  struct Work {
-    double due;
-    std::uint64_t order;
-    std::function<void()> run;
-  };
-
-  void Install();
   void After(double seconds, std::function<void()> run);
   void Load(AdFormat format, FullscreenState& state, FullscreenAdEvents& events);
   void Show(AdFormat format, FullscreenState& state, FullscreenAdEvents& events, const std::string& placement);
   void Dismiss(FullscreenAdEvents& events);
   std::optional<AdImpression> Impression(AdFormat format);
-  static double Now();
 
   AdSandboxSettings settings_;
   AdFaultPlan faults_;
@@ -104,9 +96,7 @@ class SandboxAdMediation final : public AdMediationSdk, public std::enable_share
   bool showing_ = false;  // a full-screen ad is open (until its dismissal is reported)
   std::string lastPlacement_;
   std::map<AdFormat, int> loadRequests_;
-  std::vector<Work> work_;
-  std::uint64_t nextOrder_ = 0;
-  engine::EngineSystemSlot frameWork_;
+  std::shared_ptr<FrameQueue> queue_ = std::make_shared<FrameQueue>("sandbox ads");
 };
 
 }  // namespace platform

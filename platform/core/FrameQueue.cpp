@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/TimeSource.h"
-#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <exception>
@@ -13,17 +12,10 @@ namespace platform {
 
 double FrameQueue::Now() { return engine::CurrentTimeSource()->MonotonicSeconds(); }
 
-// The frame work is a system of the current engine; a new engine (even at the same address) gets it
-// again, because the system's token dies with the old engine's list of systems.
+// The frame work is a system of the current engine, installed again on a new one.
 void FrameQueue::Install() {
-  engine::Engine* current = engine::Engine::Current();
-  if (!current || (current == installedOn_ && !installedToken_.expired())) return;
-  auto alive = std::make_shared<int>(0);
-  installedToken_ = alive;
-  installedOn_ = current;
   std::weak_ptr<FrameQueue> self = weak_from_this();
-  current->AddSystem(engine::FrameStage::Tweens, [alive, current, self] {
-    if (engine::Engine::Current() != current) return;
+  slot_.Install(engine::FrameStage::Tweens, [self] {
     if (auto queue = self.lock()) queue->Pump();
   });
 }

@@ -13,9 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class Engine;
-}
+#include "engine/scene/EngineSystemSlot.h"
 
 namespace platform {
 
@@ -43,8 +41,7 @@ class FrameQueue : public std::enable_shared_from_this<FrameQueue> {
   std::string owner_;
   std::vector<Work> work_;
   std::uint64_t nextOrder_ = 0;
-  engine::Engine* installedOn_ = nullptr;
-  std::weak_ptr<int> installedToken_;
+  engine::EngineSystemSlot slot_;
 };
 
 }  // namespace platform
