@@ -4,8 +4,10 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Shape.h"
+#include "engine/ui/Slider.h"
 #include "game/modes/ChallengeCompletedView.h"
 #include "game/modes/Gift.h"
+#include "game/modes/GiftAnimation.h"
 #include "game/scene/SceneParts.h"
 #include "game/scene/SceneShapes.h"
 #include "game/scene/modes/ChallengeParts.h"
@@ -73,6 +75,28 @@ Gift* BuildGift(GameObject* panel, int index, Color lid, Color box) {
   return gift;
 }
 
+// The milestone's bar, in the place of the month's: full at the milestone, its gift waiting at the
+// right end until the bar folds away and the gift opens.
+GiftAnimation* BuildGiftBar(GameObject* content) {
+  GameObject* root = SceneParts::Centre("GiftBar", content, {0, 60}, {800, 200});
+  auto* animation = root->AddComponent<GiftAnimation>();
+  animation->text = Caption(SceneParts::Centre("GiftBarText", root, {-50, 50}, {400, 90}), "", 72, Color::white);
+  animation->texts.emplace_back(animation->text.Get());
+  constexpr Vector2 kBarSize{600, 60};
+  GameObject* bar = SceneParts::Centre("Bar", root, {-50, -40}, kBarSize);
+  animation->images.emplace_back(SceneParts::Rounded(bar, Color::FromRgb(0x2A2160), kBarSize.y / 2));
+  GameObject* fill = SceneParts::Fill("Fill", SceneParts::Fill("FillArea", bar, 6));
+  animation->images.emplace_back(
+      SceneParts::Gradient(fill, Color::FromRgb(0xFF9F1C), Color::FromRgb(0xFFD96E), (kBarSize.y - 12) / 2));
+  auto* slider = bar->AddComponent<engine::Slider>();
+  slider->SetInteractable(false);
+  slider->SetFillRect(&fill->transform());
+  slider->SetValueWithoutNotify(0);
+  animation->progressBar = slider;
+  animation->animationStartingPoint = &SceneParts::Centre("GiftPoint", root, {kBarSize.x / 2 - 50, -40}, {10, 10})->transform();
+  return animation;
+}
+
 engine::Button* Choice(GameObject* card, const std::string& name, float x, Color bottom, Color top, TextNames id,
                        engine::Ref<engine::CanvasGroup>& alpha) {
   engine::Text* label = nullptr;
@@ -115,6 +139,7 @@ ChallengeCompletedView* ChallengeCompletedViewBuilder::Build(GameObject& root) {
   const Color boxes[] = {Color::FromRgb(0xE23E5E), Color::FromRgb(0x1E7FCB), Color::FromRgb(0x1E9256),
                          Color::FromRgb(0x8B3AD6)};
   for (int i = 0; i < 4; ++i) view->gifts.emplace_back(BuildGift(panel, i, lids[i], boxes[i]));
+  view->giftAnimation = BuildGiftBar(content);
 
   view->mainMenuButton = Choice(content, "MainMenuButton", -210, Color::FromRgb(0x6B6890), Color::FromRgb(0x9C99C2),
                                 TextNames::challengepopup3, view->mainMenuButtonAlpha);
