@@ -96,6 +96,10 @@ bool App::KeepRunning(int frame) const {
 
 int App::Run() {
   engine::MarkMainThread();
+  if (options_.headless) {
+    clock_ = std::make_shared<engine::ManualTimeSource>();
+    engine::SetTimeSource(clock_);
+  }
   ConfigureFolders();
   OpenPreferences();
   StartServices();
@@ -153,10 +157,8 @@ int App::Run() {
 }
 
 int App::RunScript(engine::Engine& engine) {
-  auto clock = std::make_shared<engine::ManualTimeSource>();
-  engine::SetTimeSource(clock);
   engine::Time::Reset();
-  AutomationDriver driver(engine, *clock, options_.screenshotDir);
+  AutomationDriver driver(engine, *clock_, options_.screenshotDir);
   if (options_.script == "-") return driver.Run(std::cin);
   std::ifstream file(options_.script);
   if (!file) {
@@ -168,11 +170,9 @@ int App::RunScript(engine::Engine& engine) {
 
 // A manual clock moved by one frame per frame: as fast as the machine allows, the same every run.
 void App::RunHeadless(engine::Engine& engine) {
-  auto clock = std::make_shared<engine::ManualTimeSource>();
-  engine::SetTimeSource(clock);
   engine::Time::Reset();
   for (int frame = 0; KeepRunning(frame); ++frame) {
-    clock->Advance(1.0 / FrameRate());
+    clock_->Advance(1.0 / FrameRate());
     engine::BackgroundWork::WaitIdle();  // as the automation driver does
     engine.Tick();
   }

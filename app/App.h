@@ -6,10 +6,12 @@
 #include "app/AppOptions.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine {
 class Engine;
+class ManualTimeSource;
 }
 
 namespace lorvane {
@@ -33,6 +35,9 @@ class App {
   void RunRealtime(engine::Engine& engine, const std::function<bool()>& pump);
   static double FrameRate();
   AppOptions options_;
+  // Headless runs: the manual clock, installed before anything reads the time, so the records the
+  // start-up writes and the frames that follow share one calendar.
+  std::shared_ptr<engine::ManualTimeSource> clock_;
   std::string preferencesRecovery_;  // what to report once the crash reporter is up; empty: nothing
 };
 
