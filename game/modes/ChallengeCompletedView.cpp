@@ -182,13 +182,21 @@ void ChallengeCompletedView::AnimateGift(int index) {
   }
   Gift* prototype = gifts[static_cast<std::size_t>(index)].Get();
   if (!prototype) return;
+  const auto powerups = gemRewardsPowerup.find(index);
+  const std::optional<std::map<PowerUpType, int>> contents =
+      powerups == gemRewardsPowerup.end() ? std::nullopt : std::optional(powerups->second);
+  const auto found = gemRewards.find(index);
+  const int gems = found == gemRewards.end() ? 0 : found->second;
+  if (GiftAnimation* bar = giftAnimation.Get()) {
+    // The month's bar gives way to one that is full at this milestone and ends in its gift.
+    bar->giftTemplate = prototype;
+    bar->Animate(progress, progress, true, contents, gems, kGiftBarSeconds);
+    return;
+  }
   Gift* gift = engine::Instantiate(*prototype, &gameObject());
   gift->transform().SetAnchoredPosition(prototype->transform().anchoredPosition());
   gift->gameObject().SetActive(true);
-  const auto powerups = gemRewardsPowerup.find(index);
-  const auto gems = gemRewards.find(index);
-  gift->Reveal(powerups == gemRewardsPowerup.end() ? std::nullopt : std::optional(powerups->second),
-               gems == gemRewards.end() ? 0 : gems->second);
+  gift->Reveal(contents, gems);
 }
 
 void ChallengeCompletedView::LeaveToMain() {

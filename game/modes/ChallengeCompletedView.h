@@ -19,6 +19,7 @@
 #include "game/core/ProgressAnimator.h"
 #include "game/gameplay/ui/ICompleteView.h"
 #include "game/modes/Gift.h"
+#include "game/modes/GiftAnimation.h"
 #include "game/storage/PowerUpType.h"
 
 class ChallengeCompletedView : public PopupView<ChallengeCompletedView>, public ICompleteView {
@@ -36,6 +37,8 @@ class ChallengeCompletedView : public PopupView<ChallengeCompletedView>, public 
   engine::Ref<engine::CanvasGroup> progressAlpha;
   engine::Ref<ProgressAnimator> progressAnimator;
   std::vector<engine::Ref<Gift>> gifts;
+  // The bar that ends in the milestone's gift and opens it; without it the gift opens on its own.
+  engine::Ref<GiftAnimation> giftAnimation;
 
   std::map<int, int> milestones;     // count -> milestone index
   std::map<int, int> gemRewards;     // milestone index -> gems
@@ -46,6 +49,8 @@ class ChallengeCompletedView : public PopupView<ChallengeCompletedView>, public 
 
   // The month's wins toward the goal.
   static constexpr int kMonthlyGoal = 40;
+  // How long the gift's bar fills before the gift opens.
+  static constexpr float kGiftBarSeconds = 1.f;
 
   void SetConfig();
   void DrawChallenge();
@@ -67,7 +72,7 @@ class ChallengeCompletedView : public PopupView<ChallengeCompletedView>, public 
   void VisitRefs(engine::RefVisitor& v) override {
     PopupView::VisitRefs(v);
     v(icon, mainMenuButton, challengesButton, mainMenuButtonAlpha, challengesButtonAlpha, titleText, progressText,
-      monthText, progressAlpha, progressAnimator, gifts);
+      monthText, progressAlpha, progressAnimator, gifts, giftAnimation);
   }
 
  private:

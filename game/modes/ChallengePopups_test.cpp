@@ -19,11 +19,14 @@
 #include "game/modes/ChallengeInterPopupView.h"
 #include "game/modes/ChallengePopupView.h"
 #include "game/modes/ChallengeScene_test.h"
+#include "game/modes/ChallengePromoButton.h"
 #include "game/modes/ChallengeTutorialView2.h"
 #include "game/modes/ChallengesData.h"
 #include "game/modes/DailyChallengesData.h"
 #include "game/modes/ExpeditionCarousel.h"
+#include "game/modes/GiftAnimation.h"
 #include "game/modes/MonthlyChallengeCount.h"
+#include "game/ui/LocationPopupView.h"
 #include "game/ui/MenuActionUtility.h"
 #include "engine/core/Clock.h"
 #include "platform/ads/AdMediationSdk.h"
@@ -110,6 +113,21 @@ TEST_F(ChallengePopups, TheCarouselHoldsTheCompletedExpeditionsAndTheNextOneOpen
     EXPECT_EQ(LS::Get(SKe::CurrentExpedition).has_value(), c.storedKept);
     LSh::ResetActiveChallenge();
   }
+}
+
+TEST_F(ChallengePopups, ACardsPictureOpensItsLocationOverTheHub) {
+  Build(true);
+  ExpeditionCarousel* carousel = OpenHub();
+  ASSERT_TRUE(carousel && !carousel->expeditions.empty());
+  Expedition& card = *carousel->expeditions.back();
+  ASSERT_TRUE(card.thumb && card.thumb->button);
+  EXPECT_EQ(card.thumb->location.get(), card.location.get());
+  Tap(card.thumb->button.Get());
+  app.Step(2);
+  EXPECT_EQ(TopPopup(), "LocationPopupView");
+  LocationPopupView* popup = LocationPopupView::Instance();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->location.get(), card.location.get());
 }
 
 TEST_F(ChallengePopups, ATicketIsChargedOnceByTheTapThatStartsTheExpedition) {
@@ -240,10 +258,21 @@ TEST_F(ChallengePopups, TheMonthsRewardIsPaidOnceHoweverThePanelEnds) {
     };
     paid();  // stored with the count, before anything is shown
     switch (c.end) {
-      case End::RunsOut:
-        app.AdvanceTime(20);
+      case End::RunsOut: {
+        // At a milestone the gift's bar fills and the gift opens on what was stored; it is gone
+        // by the time the buttons show.
+        bool opened = false;
+        for (int step = 0; step < 200; ++step) {
+          app.AdvanceTime(0.1);
+          const GiftAnimation* bar = panel->giftAnimation.Get();
+          const Gift* gift = bar ? bar->gift.Get() : nullptr;
+          if (gift && gift->gem && gift->gem->activeSelf() && bar->progressBar->value() == 1.f) opened = true;
+        }
+        EXPECT_EQ(opened, c.hints > 0);
+        EXPECT_FALSE(panel->giftAnimation->gift);
         EXPECT_TRUE(panel->finished);
         break;
+      }
       case End::ClosedAtOnce:
         panel->OnBackClick();
         app.Step(2);
@@ -279,6 +308,47 @@ TEST_F(ChallengePopups, ThePanelsButtonsActOnlyOnceShown) {
   app.Step();
   EXPECT_EQ(TopPopup(), "");
   EXPECT_EQ(Screen(), "MainView");
+}
+
+// Once the board is in place a promotion that is on shakes after 5 s and every 15 s, each shake
+// 0.6 s long and ending where it started; switched off it stays still.
+TEST_F(ChallengePopups, ThePromotionShakesEveryFifteenSecondsWhileOn) {
+  Build(true);
+  navigation->ToScreen<GameplayView>();
+  app.AdvanceTime(8);  // the level laid out and its buttons in
+  ChallengePromoButton* promo = ChallengePromoButton::Instance();
+  ASSERT_TRUE(promo);
+  promo->SetEnabled(true);
+  const engine::Vector2 rest = promo->transform().localPosition();
+  const auto moved = [&] { return engine::Vector2::Distance(promo->transform().localPosition(), rest) > 0.01f; };
+  // Whether it moved at some step of the span that starts `from` seconds after the call.
+  double now = 0;
+  const auto movesWithin = [&](double from, double to) {
+    app.AdvanceTime(from - now);
+    bool seen = false;
+    for (double t = from; t < to; t += 0.05) {
+      app.AdvanceTime(0.05);
+      seen = seen || moved();
+    }
+    now = to;
+    return seen;
+  };
+  promo->StartShaking();
+  promo->StartShaking();  // a second level's call replaces the first's shaking
+  struct Span {
+    double from, to;
+    bool moves;
+  };
+  const Span spans[] = {{0, 4.9, false}, {5.0, 5.6, true}, {5.7, 19.9, false}, {20.0, 20.6, true}};
+  for (const Span& span : spans) {
+    EXPECT_EQ(movesWithin(span.from, span.to), span.moves) << span.from << " to " << span.to;
+  }
+  app.AdvanceTime(0.2);
+  EXPECT_FALSE(moved());
+  promo->SetEnabled(false);
+  promo->SetEnabled(true);  // on again, but not shaking until the next board is in place
+  now = 0;
+  EXPECT_FALSE(movesWithin(0, 30));
 }
 
 TEST_F(ChallengePopups, AFirstVisitShowsTheHubsTutorialWhoseButtonLeadsOn) {

@@ -11,7 +11,11 @@
 
 void ChallengePromoButton::SetEnabled(bool on) {
   GameplayActionButton::SetEnabled(on);
-  if (!on) return;
+  // Switched off it stops drawing the eye; the next board in place starts the shaking again.
+  if (!on) {
+    StopRoutine(shaking);
+    return;
+  }
   sendEvent = true;
   popupOpened = false;
   challengeStarted = false;
@@ -38,7 +42,8 @@ void ChallengePromoButton::FlushEvent(bool started) {
 }
 
 void ChallengePromoButton::StartShaking() {
-  if (isEnabled && gameObject().activeInHierarchy()) StartRoutine(Shake());
+  StopRoutine(shaking);
+  if (isEnabled && gameObject().activeInHierarchy()) shaking = StartRoutine(Shake());
 }
 
 engine::Routine ChallengePromoButton::Shake() {

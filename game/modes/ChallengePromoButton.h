@@ -6,6 +6,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/RoutineHandle.h"
 #include "game/gameplay/powerups/GameplayActionButton.h"
 
 class ChallengePromoButton : public GameplayActionButton<ChallengePromoButton> {
@@ -28,7 +29,8 @@ class ChallengePromoButton : public GameplayActionButton<ChallengePromoButton> {
   void Act() override;
   // Sends this showing's event once; later calls do nothing until the button is switched on again.
   void FlushEvent(bool started);
-  // After the board is in place: a shake after 5 s and every 15 s while the button is on.
+  // After the board is in place: a shake after 5 s and every 15 s while the button is on. A new
+  // level's call replaces the last one's shaking rather than adding to it.
   void StartShaking();
 
   static constexpr float kFirstShakeSeconds = 5.f;
@@ -42,4 +44,5 @@ class ChallengePromoButton : public GameplayActionButton<ChallengePromoButton> {
 
  private:
   engine::Routine Shake();
+  engine::RoutineHandle shaking;
 };

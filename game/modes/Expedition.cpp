@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "game/modes/ChallengeViewParts.h"
-#include "game/content/BackgroundImages.h"
 #include "game/content/WorldTourData.h"
 #include "game/core/AudioService.h"
 #include "game/economy/Wallet.h"
@@ -91,12 +90,8 @@ void Expedition::Draw() {
   if (storedId == challenge.ChallengeId && !challenge.UserHasTicket) LS::Set(SKe::CurrentExpeditionId, std::string());
   if (drawn) return;
   drawn = true;
-  if (engine::RawImage* picture = thumb.Get(); picture && location) {
-    if (auto texture = BackgroundImages::GetThumb(location->BackgroundId)) {
-      picture->SetTexture(std::move(texture));
-      picture->SetColor(engine::Color::white);
-    }
-  }
+  // Every expedition's place is shown, reached on the tour or not, and fetched when missing.
+  if (LocationThumb* picture = thumb.Get(); picture && location) picture->Initialize(location, nullptr, true, true);
   if (engine::Text* price = priceText.Get()) price->SetText(fmt::format("   ({0}   ", challenge.EntryFee));
   if (engine::Button* done = completedButton.Get()) done->gameObject().SetActive(challenge.IsWon);
   if (engine::Button* play = playButton.Get()) play->gameObject().SetActive(!challenge.IsWon);

@@ -11,11 +11,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/content/Location.h"
 #include "game/core/BrindleBehaviour.h"
 #include "game/storage/Challenge.h"
+#include "game/ui/LocationThumb.h"
 
 class Expedition : public BrindleBehaviour {
  public:
@@ -26,7 +26,8 @@ class Expedition : public BrindleBehaviour {
   engine::Ref<engine::GameObject> container;
   engine::Ref<engine::Text> title, subtitle;
   std::vector<engine::Ref<engine::GameObject>> stars, starLight, difficultyLight;
-  engine::Ref<engine::RawImage> thumb;
+  // The location's thumbnail; a tap on it opens the location's picture.
+  engine::Ref<LocationThumb> thumb;
   engine::Ref<engine::Button> playButton, completedButton;
   engine::Ref<engine::Text> priceText, playText;
   std::vector<engine::Ref<engine::GameObject>> priceObjects;

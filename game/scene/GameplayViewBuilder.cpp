@@ -177,6 +177,9 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   view->butterflyManager = ManagerObject<ButterflyManager>("ButterflyManager", safeArea);
   IncenseEffectBuilder::BuildButterfly(*safeArea, *view->butterflyManager);
   ChallengeGameBuilder::Build(*view, safeArea, board);
+  // The promotion slides in with the other action buttons and shakes once in place.
+  if (boardManagers.drawer && actions->challengePromoButton)
+    boardManagers.drawer->challengePromoButton = &actions->challengePromoButton->transform();
   root->SetActive(true);
   return view;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A reached location's full background picture, opened from its thumbnail in the progress popup;
-// 2 s after it opens the country's and the location's names fade in over it, unless it was closed
-// first. A tap anywhere closes it. Main thread.
+// A location's full background picture, opened from its thumbnail in the progress popup or on an
+// expedition card; 2 s after it opens the country's and the location's names fade in over it,
+// unless it was closed first. A tap anywhere closes it. Main thread.
 #include <memory>
 #include <string>
 #include <string_view>

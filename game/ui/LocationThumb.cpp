@@ -20,13 +20,17 @@ bool LocationThumb::Initialize(std::shared_ptr<Location> place, const Location* 
   download = mayDownload;
   if (!location) return true;
   if (!revealNow && IsAhead(*location, current, LSh::CurrentLevel())) return true;
-  return Reveal();
+  const bool shown = Reveal();
+  // Already on the screen: the missing picture is fetched now rather than at the next showing.
+  if (!shown && download && gameObject().activeInHierarchy()) StartRoutine(Download());
+  return shown;
 }
 
 bool LocationThumb::Reveal() {
   std::shared_ptr<engine::Texture> thumb = location ? BackgroundImages::GetThumb(location->BackgroundId) : nullptr;
+  // Without its picture the thumbnail keeps its placeholder colour.
   if (image) {
-    image->SetColor(engine::Color::white);
+    if (thumb) image->SetColor(engine::Color::white);
     image->SetTexture(thumb);
   }
   if (lockImage) lockImage->SetActive(false);

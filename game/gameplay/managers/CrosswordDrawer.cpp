@@ -17,6 +17,7 @@
 #include "game/gameplay/ui/CrosswordBoxView.h"
 #include "game/gameplay/ui/TweenLink.h"
 #include "game/gameplay/ui/WheelLetterView.h"
+#include "game/modes/ChallengePromoButton.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void CrosswordDrawer::ShowButtons(float d) {
   ShowButton(targetedHintButton.Get(), 1.5f * d);
   ShowButton(wandButton.Get(), 2.25f * d);
   seq = ShowLater(luckyWheelButton.Get(), 2.25f * d, 5.f);
-  seq2 = ShowLater(challengePromoButton.Get(), 2.25f * d, 5.f);
+  seq2 = ShowLater2(challengePromoButton.Get(), 2.25f * d, 5.f);
   ShowButton(noAdsButton.Get(), 3.25f * d);
   ShowButton(bonusButton.Get(), 3.25f * d);
 }
@@ -133,6 +134,21 @@ std::shared_ptr<engine::Sequence> CrosswordDrawer::ShowLater(engine::RectTransfo
   sequence->AppendInterval(delay);
   sequence->Append(engine::Tweens::LocalMoveX(*button, button->localPosition().x > 0.f ? -tx : tx, duration));
   LinkTween(*sequence, *button);
+  return sequence;
+}
+
+std::shared_ptr<engine::Sequence> CrosswordDrawer::ShowLater2(engine::RectTransform* button, float duration,
+                                                              float delay) {
+  std::shared_ptr<engine::Sequence> sequence = ShowLater(button, duration, delay);
+  if (!sequence) return nullptr;
+  // Once in place the promotion starts drawing the eye; a slide-in killed by the level's end never
+  // gets here.
+  engine::Ref<engine::RectTransform> ref(button);
+  sequence->AppendCallback([ref] {
+    engine::RectTransform* placed = ref.Get();
+    if (!placed) return;
+    if (auto* promo = placed->gameObject().GetComponent<ChallengePromoButton>()) promo->StartShaking();
+  });
   return sequence;
 }
 

@@ -44,6 +44,8 @@ class CrosswordDrawer : public BrindleSingleton<CrosswordDrawer> {
   void HideButton(engine::RectTransform* button, float duration);
   void ShowButton(engine::RectTransform* button, float duration);
   std::shared_ptr<engine::Sequence> ShowLater(engine::RectTransform* button, float duration, float delay);
+  // ShowLater, then the challenge promotion's shaking.
+  std::shared_ptr<engine::Sequence> ShowLater2(engine::RectTransform* button, float duration, float delay);
 
   static constexpr float kButtonsBase = 0.2f;
   static constexpr float kWaveStepSeconds = 0.03f;

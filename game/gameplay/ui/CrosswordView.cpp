@@ -43,6 +43,10 @@ float CrosswordView::LetterSizeFor(float width, float boardHeight, int columns, 
   return std::max(0.f, std::min({a, b, kMaxLetterSize}));
 }
 
+float CrosswordView::LetterFontFor(float cell, float templateFont) {
+  return std::max(1.f, std::min(templateFont, cell * kLetterFontToCell));
+}
+
 void CrosswordView::UpdateViewHeight() {
   if (!topAnchor || !bottomAnchor) return;
   height = engine::Vector2::Distance(topAnchor->localPosition(), bottomAnchor->localPosition());
@@ -200,6 +204,10 @@ CrosswordBoxView* CrosswordView::CreateCrosswordLetter(char32_t letter, engine::
   if (auto* element = tile->GetComponent<engine::LayoutElement>()) element->SetIgnoreLayout(true);
   auto& t = tile->transform();
   t.SetSizeDelta({letterSize, letterSize});
+  if (engine::Text* label = tile->text.Get()) {
+    const float templateFont = crosswordLetterTemplate->text ? crosswordLetterTemplate->text->fontSize() : label->fontSize();
+    label->SetFontSize(LetterFontFor(letterSize, templateFont));
+  }
   if (hasStart && letterSize > 0.f) {
     t.SetPosition(startPoint);
     t.SetLocalScale({kPreviewLetterWidth / letterSize, kPreviewLetterHeight / letterSize});

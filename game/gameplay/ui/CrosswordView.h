@@ -51,6 +51,10 @@ class CrosswordView : public GameplayObject<CrosswordView> {
   // The side of a cell for a board area and grid, at most kMaxLetterSize.
   static float LetterSizeFor(float width, float height, int columns, int rows);
   static constexpr float kMaxLetterSize = 240.f;
+  // A tile's font size in a cell of that side: the template's size, shrunk in small cells (the
+  // challenge's board leaves less room) so the letter stays inside its cell.
+  static float LetterFontFor(float cell, float templateFont);
+  static constexpr float kLetterFontToCell = 0.6f;
   static constexpr float kMargin = 20.f;
   static constexpr float kFlySeconds = 0.3f;
   // A preview letter's size, which a flying tile starts at.

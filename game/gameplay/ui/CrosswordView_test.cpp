@@ -26,6 +26,29 @@ TEST(CrosswordViewCellSize, TheSmallerBoundAtMost240) {
   }
 }
 
+// A letter keeps the template's size in a roomy cell and shrinks with a small one, never reaching
+// the cell's edge.
+TEST(CrosswordViewCellSize, ALetterStaysInsideItsCell) {
+  struct Case {
+    float cell;
+    float expected;
+  };
+  const Case cases[] = {
+      {240.f, 64.f},  // the largest cell: the template's size
+      {110.f, 64.f},  // a single-play board's cell
+      {80.f, 48.f},   // a challenge board's cell: the letter shrinks with it
+      {40.f, 24.f},
+      {0.f, 1.f},     // a board with no room still draws a letter
+  };
+  for (const auto& c : cases) {
+    const float font = CrosswordView::LetterFontFor(c.cell, 64.f);
+    EXPECT_FLOAT_EQ(font, c.expected) << c.cell;
+    if (c.cell > 0.f) {
+      EXPECT_LT(font, c.cell) << c.cell;
+    }
+  }
+}
+
 class CrosswordViewTest : public BoardFixture {};
 
 TEST_F(CrosswordViewTest, SlotRowsHoldTheirWordsAndTheGapsOfRowsWithSeveralWords) {

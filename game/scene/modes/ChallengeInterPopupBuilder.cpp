@@ -1,6 +1,7 @@
 #include "game/scene/modes/ChallengeInterPopupBuilder.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Shape.h"
 #include "game/modes/ChallengeInterPopupView.h"
 #include "game/scene/SceneParts.h"
@@ -58,6 +59,14 @@ ChallengeInterPopupView* ChallengeInterPopupBuilder::Build(GameObject& popupLaye
   GameObject* starsRow = SceneParts::Centre("Stars", card, {0, 270}, {860, 130});
   view->starsAlpha = starsRow->AddComponent<engine::CanvasGroup>();
   StarRow(starsRow, {0, 0}, kStarSlots, 110, 6, &view->startContainers, &view->stars);
+  // A run shows only its own games' slots: the row closes up around them in the middle.
+  auto* layout = starsRow->AddComponent<engine::HorizontalLayoutGroup>();
+  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  layout->SetSpacing(6);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
   view->winText = Caption(SceneParts::Centre("WinText", card, {0, 130}, {860, 100}), "", 70, kGold);
   view->explanationText = Caption(SceneParts::Centre("Explanation", card, {0, 10}, {780, 130}), "", 42,
                                   Color(1.f, 1.f, 1.f, 0.9f), false);

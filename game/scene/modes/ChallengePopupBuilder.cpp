@@ -14,6 +14,7 @@
 #include "game/modes/ExpeditionCarousel.h"
 #include "game/scene/SceneParts.h"
 #include "game/scene/modes/ChallengeParts.h"
+#include "game/ui/LocationThumb.h"
 
 #include <algorithm>
 #include <string>
@@ -140,10 +141,14 @@ Expedition* ChallengePopupBuilder::BuildCard(GameObject& parent, const std::stri
   GameObject* frame = SceneParts::Top("ThumbFrame", content, 28, {kCardSize.x - 56, 360});
   SceneParts::Gradient(frame, Color::FromRgb(0x2D8CC4), Color::FromRgb(0x8ED3F0), 40);
   GameObject* pictureObject = SceneParts::Fill("Thumb", frame, 8);
+  // Clear until the place's picture is there, so the frame's sky shows; it takes the tap that opens
+  // the picture full screen.
   auto* picture = pictureObject->AddComponent<engine::RawImage>();
   picture->SetColor(Color(1.f, 1.f, 1.f, 0.f));
-  picture->SetRaycastTarget(false);
-  card->thumb = picture;
+  auto* thumb = pictureObject->AddComponent<LocationThumb>();
+  thumb->image = picture;
+  thumb->button = pictureObject->AddComponent<engine::Button>();
+  card->thumb = thumb;
 
   card->title = Caption(SceneParts::Centre("Title", content, {0, -40}, {700, 76}), "", 54, kInk);
   card->subtitle = Caption(SceneParts::Centre("Subtitle", content, {0, -100}, {700, 52}), "", 38,
