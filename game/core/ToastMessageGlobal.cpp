@@ -1,6 +1,7 @@
 #include "game/core/ToastMessageGlobal.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +16,15 @@ constexpr float kFadeSeconds = 0.5f;
 void ToastMessageGlobal::Show(const std::string& message, float messageDurationInSeconds,
                               std::function<void()> action) {
   try {
-    auto* banner = engine::FindObjectOfType<ToastMessageGlobal>(true);
+    // The instance banners (the progress path's tooltip) are toasts too; a global message goes on the
+    // screen-wide banner, never into one of them.
+    ToastMessageGlobal* banner = nullptr;
+    for (ToastMessageGlobal* candidate : engine::FindObjectsOfType<ToastMessageGlobal>(true)) {
+      if (typeid(*candidate) == typeid(ToastMessageGlobal)) {
+        banner = candidate;
+        break;
+      }
+    }
     if (!banner) throw std::runtime_error("no ToastMessageGlobal in the scene");
     banner->Message(message, messageDurationInSeconds, std::move(action));
   } catch (...) {

@@ -42,6 +42,18 @@ TEST(ToastMessageGlobalTest, FadesInShowsFadesOutThenHidesAndRunsTheAction) {
   EXPECT_FALSE(toast->IsShowing());
 }
 
+// The main screen's progress path has an instance banner of its own, found before the screen-wide one;
+// a global message once went into that tooltip and the player never saw it.
+TEST(ToastMessageGlobalTest, AGlobalMessageGoesOnTheScreenWideBannerNotAnInstanceOne) {
+  engine::testing::HeadlessApp app;
+  auto* tooltip = MakeBanner<ToastMessageGlobal2>(true);
+  auto* banner = MakeBanner<ToastMessageGlobal>(false);
+  ToastMessageGlobal::Show("Profile saved", 2.0f);
+  EXPECT_EQ(banner->text->text(), "Profile saved");
+  EXPECT_TRUE(banner->gameObject().activeSelf());
+  EXPECT_EQ(tooltip->text->text(), "");
+}
+
 TEST(ToastMessageGlobalTest, ASecondToastReplacesTheFirstAndOnlyItsActionRuns) {
   engine::testing::HeadlessApp app;
   auto* toast = MakeBanner<ToastMessageGlobal>(true);
