@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "app/GameRun.h"
 #include "game/core/AS.h"
@@ -48,13 +47,6 @@ void ToTheMainScreen(GameRun& game) {
     ASSERT_EQ(game.Run("key back\nwait 1"), 0);
   }
   ASSERT_EQ(TopPopup(), "");
-}
-
-// The screen-wide toast banner (the progress path has a banner of its own).
-ToastMessageGlobal* ScreenToast() {
-  for (ToastMessageGlobal* toast : engine::FindObjectsOfType<ToastMessageGlobal>(true))
-    if (typeid(*toast) == typeid(ToastMessageGlobal)) return toast;
-  return nullptr;
 }
 
 // Settings, then its profile button: the profile popup on top with its avatar grid drawn.
@@ -109,7 +101,7 @@ TEST(ProfileRoad, ANameAndAvatarPickedInTheProfileAreStoredAndShownAtTheNextStar
     // Two letters are refused: the toast says why, the popup stays and nothing is stored.
     TypeName(game, *profile, "Jo");
     ASSERT_EQ(game.Run(GameRun::TapOn(profile->confirmButton.Get(), 0.3)), 0);
-    ToastMessageGlobal* toast = ScreenToast();
+    ToastMessageGlobal* toast = ToastMessageGlobal::ScreenBanner();
     ASSERT_TRUE(toast && toast->text);
     EXPECT_EQ(toast->text->text(), TextLocalisation::Text(TextNames::ingame194));
     EXPECT_EQ(TopPopup(), "EditProfilePopupView");

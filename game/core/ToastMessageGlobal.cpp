@@ -16,20 +16,20 @@ constexpr float kFadeSeconds = 0.5f;
 void ToastMessageGlobal::Show(const std::string& message, float messageDurationInSeconds,
                               std::function<void()> action) {
   try {
-    // The instance banners (the progress path's tooltip) are toasts too; a global message goes on the
-    // screen-wide banner, never into one of them.
-    ToastMessageGlobal* banner = nullptr;
-    for (ToastMessageGlobal* candidate : engine::FindObjectsOfType<ToastMessageGlobal>(true)) {
-      if (typeid(*candidate) == typeid(ToastMessageGlobal)) {
-        banner = candidate;
-        break;
-      }
-    }
+    ToastMessageGlobal* banner = ScreenBanner();
     if (!banner) throw std::runtime_error("no ToastMessageGlobal in the scene");
     banner->Message(message, messageDurationInSeconds, std::move(action));
   } catch (...) {
     DescriptiveError::Log(std::current_exception(), "ShowToastMessage");
   }
+}
+
+// The instance banners (the progress path's tooltip) are toasts too; a global message goes on the
+// screen-wide banner, never into one of them.
+ToastMessageGlobal* ToastMessageGlobal::ScreenBanner() {
+  for (ToastMessageGlobal* candidate : engine::FindObjectsOfType<ToastMessageGlobal>(true))
+    if (typeid(*candidate) == typeid(ToastMessageGlobal)) return candidate;
+  return nullptr;
 }
 
 engine::Color ToastMessageGlobal::SetAlphaToZero(engine::Color color) {

@@ -16,9 +16,11 @@ class ToastMessageGlobal : public BrindleBehaviour {
   engine::Ref<engine::Image> image;
   engine::Ref<engine::Text> text;
 
-  // Shows the message on the scene's first banner; failures (no banner at all included) are logged
+  // Shows the message on the screen-wide banner; failures (no banner at all included) are logged
   // as "ShowToastMessage" and nothing is shown.
   static void Show(const std::string& message, float messageDurationInSeconds, std::function<void()> action = {});
+  // The screen-wide banner Show uses; none when the scene has none.
+  static ToastMessageGlobal* ScreenBanner();
 
   // Restarts the banner with this message; `action` (may be empty) runs once the toast has gone.
   void Message(const std::string& message, float messageDurationInSeconds, std::function<void()> action = {});

@@ -45,7 +45,7 @@ class AccountPopups : public StartupFixture {
   }
 
   std::string Toast() {
-    auto* toast = engine::FindObjectOfType<ToastMessageGlobal>(true);
+    auto* toast = ToastMessageGlobal::ScreenBanner();
     return toast && toast->text ? toast->text->text() : std::string();
   }
 
