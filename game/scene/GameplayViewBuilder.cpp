@@ -127,7 +127,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   BonusWords* bonusWords = BonusWordsBuilder::BuildButton(safeArea, Vector2{-430, kActionButtonsY + 190});
 
   const CrosswordViewBuilder::Managers boardManagers = CrosswordViewBuilder::BuildManagers(
-      safeArea, crossword, preview, &plate->transform(), dynamic_cast<engine::Shape*>(plateImage));
+      safeArea, crossword, preview, &centre->transform(), dynamic_cast<engine::Shape*>(plateImage));
   view->solutionManager = boardManagers.solutionManager;
   view->puzzleHelper = boardManagers.puzzleHelper;
   if (boardManagers.drawer) {
