@@ -401,6 +401,7 @@ void MenuDisplayUtility::SunShow() {
 }
 
 void MenuDisplayUtility::SunHide() {
+  ++sunHides;
   if (brilliance) brilliance->Hide();
 }
 
@@ -409,8 +410,10 @@ void MenuDisplayUtility::QuestSwap() {
   if (isQuest && quest) sequence->Append(Tweens::Scale(*quest, 0.f, 0.2f));
   if (questAnti) sequence->Append(Tweens::Scale(*questAnti, 1.f, 0.2f));
   engine::Ref<MenuDisplayUtility> self(this);
-  sequence->AppendCallback([self] {
-    if (auto* c = self.Get()) {
+  // A mode applied meanwhile that hid the sun (a level opened at once, the quest) keeps it hidden,
+  // and its own quest state.
+  sequence->AppendCallback([self, hides = sunHides] {
+    if (auto* c = self.Get(); c && c->sunHides == hides) {
       c->SunShow();
       c->isQuest = false;
     }

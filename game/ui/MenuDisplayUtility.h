@@ -176,6 +176,8 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   engine::RoutineHandle challengeTimerRoutine;
   std::vector<std::function<void()>> steps;
   bool isQuest = false;
+  // Counts the sun's hidings: a quest swap still running when a later mode hides the sun leaves it hidden.
+  unsigned sunHides = 0;
   bool listening = false;
   engine::EventHandle languageHandle{}, levelHandle{};
 };
