@@ -75,6 +75,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
 
   // The board's area; the board is laid out into it.
   GameObject* board = Box("BoardArea", safeArea, kTop, Vector2{0, -700}, Vector2{980, 900});
+  view->boardArea = board;
   auto* boardPanel = board->AddComponent<engine::Shape>();
   boardPanel->SetColor(Color::white.WithAlpha(0.16f));
   boardPanel->SetCornerRadius(48);
