@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/TimeSpan.h"
+#include "game/ui/MenuActionUtility.h"
 #include "game/ui/MenuChromeFixture_test.h"
 
 namespace {
@@ -95,6 +96,26 @@ TEST_F(MenuDisplayUtilityTest, EachScreenAndPopupShowsItsChrome) {
     app.AdvanceTime(3);
     EXPECT_EQ(Seen(Chrome()).sun, c.expected.sun);
   }
+}
+
+// The first start opens the first level while the game is still loading: the challenge card the
+// load then picks stays hidden until a menu shows it.
+class MenuDuringTheLoadTest : public MenuChromeFixture, public ::testing::Test {
+ protected:
+  MenuDuringTheLoadTest() : MenuChromeFixture(1, false) {}
+};
+
+TEST_F(MenuDuringTheLoadTest, TheChallengeCardPickedAtTheLoadWaitsForAMenu) {
+  MenuDisplayUtility::GamePlay();
+  app.AdvanceTime(1);
+  AS::HasGameLoaded = true;
+  app.AdvanceTime(1);
+  const MenuActionUtility& actions = *MenuActionUtility::FindInstance();
+  for (const auto* face : {actions.challengeButton.Get(), actions.challengeMenuButton.Get()})
+    EXPECT_FALSE(face->gameObject().activeInHierarchy()) << face->gameObject().name();
+  MenuDisplayUtility::MainMenu();
+  app.AdvanceTime(3);
+  EXPECT_TRUE(actions.challengeButton->gameObject().activeInHierarchy());
 }
 
 TEST_F(MenuDisplayUtilityTest, BackStepsKeepTheNewestElevenAndRevertReappliesThePreviousMode) {

@@ -151,8 +151,11 @@ void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility*
 }
 
 void BuildChallengeCard(GameObject* body, MenuDisplayUtility* chrome, MenuActionUtility* actions) {
-  GameObject* card = SceneShapes::Box("ChallengeButton", body, {0.5f, 1.f}, {0, -630}, {820, 170});
-  chrome->challengeButton = Group(card);
+  // The display modes show and hide the holder; once the game has loaded, the A/B test picks which
+  // of its two faces it holds, the daily card or the expeditions' menu.
+  GameObject* holder = SceneShapes::Box("ChallengeCard", body, {0.5f, 1.f}, {0, -630}, {820, 170});
+  chrome->challengeButton = Group(holder);
+  GameObject* card = SceneShapes::Stretched("ChallengeButton", holder);
   engine::Shape* face = Fill(card, Color::FromRgb(0xFF7A45), 40);
   face->SetGradient(Color::FromRgb(0xFF9A3C), Color::FromRgb(0xE8505B), 0.f);
   actions->challengeButton = MakeButton(card, face);
@@ -176,7 +179,7 @@ void BuildChallengeCard(GameObject* body, MenuDisplayUtility* chrome, MenuAction
   chrome->challengeDisabled = disabled;
 
   // The expeditions' menu takes the card's place when their test is on.
-  GameObject* menu = SceneShapes::Box("ChallengeMenuButton", body, {0.5f, 1.f}, {0, -630}, {820, 170});
+  GameObject* menu = SceneShapes::Stretched("ChallengeMenuButton", holder);
   engine::Shape* menuFace = Fill(menu, Color::FromRgb(0xFF7A45), 40);
   SceneShapes::Label("Glyph", menu, "\u2691", 80, Color::white, true);
   actions->challengeMenuButton = MakeButton(menu, menuFace);
