@@ -384,16 +384,31 @@ void MenuDisplayUtility::SignInTo(float y) {
 void MenuDisplayUtility::DoShowLogo(float time) {
   SetActive(body, true);
   if (!logo) return;
-  Track(ScaleTo(&logo->transform(), 1.f, time));
-  Track(FadeTo(logo.Get(), 1.f, 1.f));
+  KillLogoTweens();
+  for (auto tween : {ScaleTo(&logo->transform(), 1.f, time), FadeTo(logo.Get(), 1.f, 1.f)}) {
+    Track(tween);
+    if (tween) logoTweens.push_back(std::move(tween));
+  }
 }
 
 void MenuDisplayUtility::DoHideLogo(float time) {
   if (!logo) return;
+  // A showing still under way (the menu left within its second) would bring the logo back.
+  KillLogoTweens();
   ScaleNow(&logo->transform(), 0.f);
   logo->SetAlpha(0.f);
-  ScaleTo(&logo->transform(), 0.f, time);
-  FadeTo(logo.Get(), 0.f, time);
+  for (auto tween : {ScaleTo(&logo->transform(), 0.f, time), FadeTo(logo.Get(), 0.f, time)})
+    if (tween) logoTweens.push_back(std::move(tween));
+}
+
+void MenuDisplayUtility::KillLogoTweens() {
+  for (auto& tween : logoTweens) {
+    try {
+      tween->Kill();
+    } catch (...) {
+    }
+  }
+  logoTweens.clear();
 }
 
 void MenuDisplayUtility::SunShow() {

@@ -158,6 +158,7 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   void DoGiftModeOff();
   void DoShowLogo(float time);
   void DoHideLogo(float time);
+  void KillLogoTweens();
   void DoSetLevelName();
   void DoSetChallenges();
   void DoStopTweens();
@@ -172,6 +173,8 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   engine::Routine CountdownRoutine(engine::DateTime expiry);
 
   std::vector<std::shared_ptr<engine::Tween>> tweeners;
+  // The logo's running show or hide: the next one replaces it.
+  std::vector<std::shared_ptr<engine::Tween>> logoTweens;
   bool isGiftMode = false;
   engine::RoutineHandle challengeTimerRoutine;
   std::vector<std::function<void()>> steps;

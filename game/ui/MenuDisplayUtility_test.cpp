@@ -86,15 +86,18 @@ TEST_F(MenuDisplayUtilityTest, EachScreenAndPopupShowsItsChrome) {
     // Only the main menu offers the admin targets.
     EXPECT_EQ(Chrome().adminbuttons.front()->activeSelf(), c.mode == D::MainMenu);
   }
-  // Straight from the main menu, while its quest swap is still bringing the sun in: a mode that
-  // hides the sun keeps it hidden (it would sit over the level's name), one that leaves it lets it come.
+  // Straight from the main menu, while its quest swap is still bringing the sun in and its logo is
+  // still growing: a mode that hides the sun keeps it hidden (it would sit over the level's name),
+  // one that leaves it lets it come; a mode that hides the logo keeps it hidden.
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " at once");
     M::MainMenu();
     app.AdvanceTime(0.1);
     c.apply();
     app.AdvanceTime(3);
-    EXPECT_EQ(Seen(Chrome()).sun, c.expected.sun);
+    const ChromeState seen = Seen(Chrome());
+    EXPECT_EQ(seen.sun, c.expected.sun);
+    EXPECT_EQ(seen.logo, c.expected.logo);
   }
 }
 
