@@ -31,6 +31,7 @@ class GameBroker : public BrindleBehaviour {
   std::optional<::LevelInformation> LevelInformation;
   // Set by the wheel each time it builds or changes its letters, in wheel order.
   std::vector<engine::Ref<WheelLetterView>> WheelLetters;
+  // A letter's hit radius in the wheel's own space at full scale (WheelLetterView::Covers scales it).
   float SelectableRadius = 0.f;
   std::vector<engine::Ref<WheelLetterView>> SelectedLetters;
   // World (canvas) point the selection line runs to.

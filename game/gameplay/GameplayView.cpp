@@ -67,6 +67,7 @@ void GameplayView::OnViewOpen() {
   SetActive(reportContainer, false);
   // A word report hides the board; every other mode shows it.
   if (crosswordView) crosswordView->gameObject().SetActive(!Bootstrap::IsReport());
+  SetActive(boardArea, !Bootstrap::IsReport());
   Bootstrap::IsLevelExiting = false;
   Bootstrap::LockGameplay();
   MenuDisplayUtility::GamePlay();

@@ -47,6 +47,8 @@ class GameplayView : public GameView<GameplayView> {
   engine::Ref<WheelView> wheelView;
   engine::Ref<SelectedWordView> selectedWordView;
   engine::Ref<CrosswordView> crosswordView;
+  // The framed area around the board, hidden with the board in a word report.
+  engine::Ref<engine::GameObject> boardArea;
   engine::Ref<SolutionManager> solutionManager;
   engine::Ref<UltraPuzzleHelper> puzzleHelper;
   engine::Ref<HypeMessageView> hypeMessageView;
@@ -92,7 +94,7 @@ class GameplayView : public GameView<GameplayView> {
  protected:
   void VisitRefs(engine::RefVisitor& v) override {
     GameView::VisitRefs(v);
-    v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, crosswordView, solutionManager, puzzleHelper,
+    v(lineManager, dragManager, wheelManager, wheelView, selectedWordView, crosswordView, boardArea, solutionManager, puzzleHelper,
       hypeMessageView, toasMessageView, gameplayActionsManager, trackingManager, incenseManager, butterflyManager, safeArea, miniGameTimer,
       multiplayerBoxView, reportContainer, gameLockView, challengeSolutionManager, challengeGameStartManager,
       challengeLevelManager, gameBroker, managers);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/core/Task.h"
 #include "game/content/LevelServerHelper.h"
@@ -39,6 +41,20 @@ class GameplayViewTest : public ::testing::Test, public GameplaySceneFixture {
     });
   }
   void Open() { navigation->ToScreen<GameplayView>(); }
+  // How large the wheel's letters show against their full size.
+  float LettersShown() const {
+    const engine::RectTransform& letter = view->wheelView->letterViews.front()->transform();
+    return letter.lossyScale().x / (letter.localScale().x * view->safeArea->transform().lossyScale().x);
+  }
+  // The letters' shown size frame by frame over `seconds`.
+  std::vector<float> LettersShownOver(double seconds) {
+    std::vector<float> shown;
+    for (double t = 0; t < seconds; t += app.frameSeconds()) {
+      app.Step();
+      if (!view->wheelView->letterViews.empty()) shown.push_back(LettersShown());
+    }
+    return shown;
+  }
   ~GameplayViewTest() override { download.TrySetResult(); }
 
   engine::TaskCompletionSource<void> download;
@@ -205,6 +221,47 @@ TEST_F(GameplayViewTest, ALevelShowsItsFetchedLocationPicture) {
   app.AdvanceTime(3);
   ASSERT_TRUE(Current(mainView));
   EXPECT_NE(picture->GetComponent<engine::RawImage>()->texture(), shown);  // the main-menu picture
+}
+
+// The board animation grows the wheel's letters in with the level and shrinks them away when it is
+// finished or left; after leaving, the next set-up's letters grow in again, on their full circle.
+TEST_F(GameplayViewTest, TheWheelLettersGrowInWithTheLevelAndShrinkAwayAtItsEndOrExit) {
+  const auto between = [](const std::vector<float>& shown, float low, float high) {
+    return std::any_of(shown.begin(), shown.end(), [=](float s) { return s > low && s < high; });
+  };
+  struct Case {
+    const char* name;
+    bool finish;  // all cells solved, else back
+  };
+  for (const Case& c : {Case{"left", false}, Case{"finished", true}}) {
+    SCOPED_TRACE(c.name);
+    navigation->ToScreen<MainView>();
+    app.AdvanceTime(1);
+    LS::Set(SKe::Level, 3);
+    Open();
+    const std::vector<float> opening = LettersShownOver(1);
+    ASSERT_FALSE(opening.empty());
+    EXPECT_LT(opening.front(), 0.25f);  // from a tenth of their size, one frame in
+    EXPECT_TRUE(between(opening, 0.3f, 0.9f));  // part-way: they grow, they do not jump
+    EXPECT_FLOAT_EQ(opening.back(), 1.f);
+    const WheelView& wheel = *view->wheelView;
+    const engine::Vector2 centre = wheel.wheelCenterTransform->position();
+    for (const auto& letter : wheel.letterViews) {
+      const engine::Vector2 at = letter->transform().position();
+      const float scale = view->safeArea->transform().lossyScale().x;
+      EXPECT_NEAR(std::hypot(at.x - centre.x, at.y - centre.y), wheel.wheelRadius * scale, 0.01f * scale);
+    }
+
+    if (c.finish)
+      broker->SolvePositions(broker->LevelInformation->Puzzle->GetAllPositions());
+    else
+      view->OnBackClick();
+    const std::vector<float> closing = LettersShownOver(2.5);
+    ASSERT_FALSE(closing.empty());
+    EXPECT_TRUE(between(closing, 0.1f, 0.9f));
+    // Nearly gone when the main screen takes them away with the board, or gone at the level's end.
+    EXPECT_LT(closing.back(), 0.1f);
+  }
 }
 
 TEST_F(GameplayViewTest, PlayOnTheMainScreenOpensTheStoredLevel) {

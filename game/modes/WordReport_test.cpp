@@ -2,6 +2,7 @@
 // against what the player found, and the tabs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -98,6 +99,46 @@ TEST_F(WordReportTest, TheTabsSwitchTheKindAndTheWheelAndLeavingAtTheEndGoesToTh
   tabs->Other();
   app.AdvanceTime(1);
   EXPECT_TRUE(Current(mainView));
+}
+
+// The screen's corners of an object, as the player sees it.
+struct Area {
+  float left, bottom, right, top;
+  bool Overlaps(const Area& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+  bool Holds(const Area& o) const { return left <= o.left && o.right <= right && bottom <= o.bottom && o.top <= top; }
+};
+Area AreaOf(const engine::RectTransform& t) {
+  const auto corners = t.GetWorldCorners();
+  Area a{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+  for (const engine::Vector2& c : corners) {
+    a.left = std::min(a.left, c.x), a.right = std::max(a.right, c.x);
+    a.bottom = std::min(a.bottom, c.y), a.top = std::max(a.top, c.y);
+  }
+  return a;
+}
+
+// The missing-word tab shows the spelled word inside the panel, clear of its buttons, with no empty
+// board frame behind it; the next level has its board back.
+TEST_F(WordReportTest, TheSpelledWordShowsInThePanelClearOfItsButtonsWithoutTheBoard) {
+  ReportBroker* broker = Enter({"TEA"}, true);
+  ASSERT_TRUE(broker);
+  app.AdvanceTime(1.5);  // the panel has grown in
+  const Area preview = AreaOf(view->selectedWordView->transform());
+  EXPECT_TRUE(AreaOf(broker->mainContainer->transform()).Holds(preview));
+  for (const auto* button : {broker->reportButton.Get(), broker->cancelButton.Get()}) {
+    SCOPED_TRACE(button->gameObject().name());
+    EXPECT_FALSE(AreaOf(button->transform()).Overlaps(preview));
+  }
+  ASSERT_TRUE(view->boardArea);
+  EXPECT_FALSE(view->boardArea->activeSelf());
+
+  ReportsView::FindInstance()->Other();
+  app.AdvanceTime(1);
+  ASSERT_TRUE(Current(mainView));
+  Bootstrap::GameMode = GameMode::SinglePlayer;
+  navigation->ToScreen<GameplayView>();
+  app.Step(3);
+  EXPECT_TRUE(view->boardArea->activeSelf());
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
 
   // The board's area; the board is laid out into it.
   GameObject* board = Box("BoardArea", safeArea, kTop, Vector2{0, -700}, Vector2{980, 900});
+  view->boardArea = board;
   auto* boardPanel = board->AddComponent<engine::Shape>();
   boardPanel->SetColor(Color::white.WithAlpha(0.16f));
   boardPanel->SetCornerRadius(48);
@@ -127,7 +128,7 @@ GameplayView* GameplayViewBuilder::Build(GameObject* screensRoot) {
   BonusWords* bonusWords = BonusWordsBuilder::BuildButton(safeArea, Vector2{-430, kActionButtonsY + 190});
 
   const CrosswordViewBuilder::Managers boardManagers = CrosswordViewBuilder::BuildManagers(
-      safeArea, crossword, preview, &plate->transform(), dynamic_cast<engine::Shape*>(plateImage));
+      safeArea, crossword, preview, &centre->transform(), dynamic_cast<engine::Shape*>(plateImage));
   view->solutionManager = boardManagers.solutionManager;
   view->puzzleHelper = boardManagers.puzzleHelper;
   if (boardManagers.drawer) {

@@ -58,7 +58,6 @@ SelectedWordView* SelectedWordViewBuilder::Build(GameObject* parent, Vector2 off
   Label(object, 84, Color::white);
   auto* view = object->AddComponent<SelectedWordView>();
   view->normalPosition = &Placed("PreviewNormalPosition", parent, {0.5f, 0.f}, offset, {10, 10})->transform();
-  view->reportPosition = &Placed("PreviewReportPosition", parent, {0.5f, 0.5f}, {0, 200}, {10, 10})->transform();
   return view;
 }
 

@@ -14,8 +14,9 @@
 
 class MenuChromeFixture {
  protected:
-  explicit MenuChromeFixture(int level = 1) {
-    AS::HasGameLoaded = true;
+  // `loaded` false: the chrome is built while the game is still loading.
+  explicit MenuChromeFixture(int level = 1, bool loaded = true) {
+    AS::HasGameLoaded = loaded;
     AS::Language = LSh::Language();
     WorldTourData::Configure();
     LS::Set(SKe::Level, level);

@@ -384,16 +384,31 @@ void MenuDisplayUtility::SignInTo(float y) {
 void MenuDisplayUtility::DoShowLogo(float time) {
   SetActive(body, true);
   if (!logo) return;
-  Track(ScaleTo(&logo->transform(), 1.f, time));
-  Track(FadeTo(logo.Get(), 1.f, 1.f));
+  KillLogoTweens();
+  for (auto tween : {ScaleTo(&logo->transform(), 1.f, time), FadeTo(logo.Get(), 1.f, 1.f)}) {
+    Track(tween);
+    if (tween) logoTweens.push_back(std::move(tween));
+  }
 }
 
 void MenuDisplayUtility::DoHideLogo(float time) {
   if (!logo) return;
+  // A showing still under way (the menu left within its second) would bring the logo back.
+  KillLogoTweens();
   ScaleNow(&logo->transform(), 0.f);
   logo->SetAlpha(0.f);
-  ScaleTo(&logo->transform(), 0.f, time);
-  FadeTo(logo.Get(), 0.f, time);
+  for (auto tween : {ScaleTo(&logo->transform(), 0.f, time), FadeTo(logo.Get(), 0.f, time)})
+    if (tween) logoTweens.push_back(std::move(tween));
+}
+
+void MenuDisplayUtility::KillLogoTweens() {
+  for (auto& tween : logoTweens) {
+    try {
+      tween->Kill();
+    } catch (...) {
+    }
+  }
+  logoTweens.clear();
 }
 
 void MenuDisplayUtility::SunShow() {
@@ -401,6 +416,7 @@ void MenuDisplayUtility::SunShow() {
 }
 
 void MenuDisplayUtility::SunHide() {
+  ++sunHides;
   if (brilliance) brilliance->Hide();
 }
 
@@ -409,8 +425,10 @@ void MenuDisplayUtility::QuestSwap() {
   if (isQuest && quest) sequence->Append(Tweens::Scale(*quest, 0.f, 0.2f));
   if (questAnti) sequence->Append(Tweens::Scale(*questAnti, 1.f, 0.2f));
   engine::Ref<MenuDisplayUtility> self(this);
-  sequence->AppendCallback([self] {
-    if (auto* c = self.Get()) {
+  // A mode applied meanwhile that hid the sun (a level opened at once, the quest) keeps it hidden,
+  // and its own quest state.
+  sequence->AppendCallback([self, hides = sunHides] {
+    if (auto* c = self.Get(); c && c->sunHides == hides) {
       c->SunShow();
       c->isQuest = false;
     }

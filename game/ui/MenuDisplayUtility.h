@@ -158,6 +158,7 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   void DoGiftModeOff();
   void DoShowLogo(float time);
   void DoHideLogo(float time);
+  void KillLogoTweens();
   void DoSetLevelName();
   void DoSetChallenges();
   void DoStopTweens();
@@ -172,10 +173,14 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   engine::Routine CountdownRoutine(engine::DateTime expiry);
 
   std::vector<std::shared_ptr<engine::Tween>> tweeners;
+  // The logo's running show or hide: the next one replaces it.
+  std::vector<std::shared_ptr<engine::Tween>> logoTweens;
   bool isGiftMode = false;
   engine::RoutineHandle challengeTimerRoutine;
   std::vector<std::function<void()>> steps;
   bool isQuest = false;
+  // Counts the sun's hidings: a quest swap still running when a later mode hides the sun leaves it hidden.
+  unsigned sunHides = 0;
   bool listening = false;
   engine::EventHandle languageHandle{}, levelHandle{};
 };

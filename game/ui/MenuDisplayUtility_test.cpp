@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/TimeSpan.h"
+#include "game/ui/MenuActionUtility.h"
 #include "game/ui/MenuChromeFixture_test.h"
 
 namespace {
@@ -85,6 +86,39 @@ TEST_F(MenuDisplayUtilityTest, EachScreenAndPopupShowsItsChrome) {
     // Only the main menu offers the admin targets.
     EXPECT_EQ(Chrome().adminbuttons.front()->activeSelf(), c.mode == D::MainMenu);
   }
+  // Straight from the main menu, while its quest swap is still bringing the sun in and its logo is
+  // still growing: a mode that hides the sun keeps it hidden (it would sit over the level's name),
+  // one that leaves it lets it come; a mode that hides the logo keeps it hidden.
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at once");
+    M::MainMenu();
+    app.AdvanceTime(0.1);
+    c.apply();
+    app.AdvanceTime(3);
+    const ChromeState seen = Seen(Chrome());
+    EXPECT_EQ(seen.sun, c.expected.sun);
+    EXPECT_EQ(seen.logo, c.expected.logo);
+  }
+}
+
+// The first start opens the first level while the game is still loading: the challenge card the
+// load then picks stays hidden until a menu shows it.
+class MenuDuringTheLoadTest : public MenuChromeFixture, public ::testing::Test {
+ protected:
+  MenuDuringTheLoadTest() : MenuChromeFixture(1, false) {}
+};
+
+TEST_F(MenuDuringTheLoadTest, TheChallengeCardPickedAtTheLoadWaitsForAMenu) {
+  MenuDisplayUtility::GamePlay();
+  app.AdvanceTime(1);
+  AS::HasGameLoaded = true;
+  app.AdvanceTime(1);
+  const MenuActionUtility& actions = *MenuActionUtility::FindInstance();
+  for (const auto* face : {actions.challengeButton.Get(), actions.challengeMenuButton.Get()})
+    EXPECT_FALSE(face->gameObject().activeInHierarchy()) << face->gameObject().name();
+  MenuDisplayUtility::MainMenu();
+  app.AdvanceTime(3);
+  EXPECT_TRUE(actions.challengeButton->gameObject().activeInHierarchy());
 }
 
 TEST_F(MenuDisplayUtilityTest, BackStepsKeepTheNewestElevenAndRevertReappliesThePreviousMode) {

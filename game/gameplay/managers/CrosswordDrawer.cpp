@@ -68,6 +68,17 @@ engine::Routine CrosswordDrawer::ShowBoxes() {
   }
 }
 
+// The plate behind the letters, when it is drawn apart from them (the selection line lies between
+// the two): it scales with the letters' holder.
+engine::RectTransform* CrosswordDrawer::SeparatePlate() const {
+  engine::Graphic* image = wheelImage.Get();
+  engine::RectTransform* holder = wheelTransform.Get();
+  if (!image || !holder) return nullptr;
+  for (engine::RectTransform* t = &image->transform(); t; t = t->parent())
+    if (t == holder) return nullptr;
+  return &image->transform();
+}
+
 void CrosswordDrawer::ShowWheel() {
   if (auto* wheel = wheelTransform.Get()) {
     wheel->SetLocalScale({0.1f, 0.1f});
@@ -78,6 +89,10 @@ void CrosswordDrawer::ShowWheel() {
       drawer->StartRoutine(drawer->ShowLetters());
       if (auto* shuffle = drawer->shuffleButton.Get()) engine::Tweens::Scale(*shuffle, 1.f, 0.3f);
     });
+    if (auto* plate = SeparatePlate()) {
+      plate->SetLocalScale({0.1f, 0.1f});
+      engine::Tweens::Scale(*plate, 1.f, 0.3f);
+    }
   } else {
     StartRoutine(ShowLetters());
   }
@@ -162,6 +177,7 @@ void CrosswordDrawer::HideButton(engine::RectTransform* button, float duration) 
 
 void CrosswordDrawer::HideWheel() {
   if (auto* wheel = wheelTransform.Get()) engine::Tweens::Scale(*wheel, 0.f, 0.4f);
+  if (auto* plate = SeparatePlate()) engine::Tweens::Scale(*plate, 0.f, 0.4f);
   if (auto* image = wheelImage.Get()) TweenShortcuts::Fade(*image, 0.f, 0.4f);
   if (auto* shuffle = shuffleButton.Get()) engine::Tweens::Scale(*shuffle, 0.f, 0.3f);
 }

@@ -25,6 +25,7 @@ class CrosswordDrawer : public BrindleSingleton<CrosswordDrawer> {
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::RectTransform> bonusButton, shuffleButton, hintButton, targetedHintButton, noAdsButton,
       luckyWheelButton, challengePromoButton, wandButton;
+  // The object holding the wheel's letters: scaling it scales them all about the wheel's centre.
   engine::Ref<engine::RectTransform> wheelTransform;
   engine::Ref<engine::Graphic> wheelImage;
   engine::Ref<engine::RectTransform> targetPosition;
@@ -60,6 +61,7 @@ class CrosswordDrawer : public BrindleSingleton<CrosswordDrawer> {
   }
 
  private:
+  engine::RectTransform* SeparatePlate() const;
   engine::Routine ShowBoxes();
   engine::Routine ShowLetters();
   engine::Routine RemoveRoutine(std::function<void()> afterRemove, bool giveReward, bool challengeBrill);

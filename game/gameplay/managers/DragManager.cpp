@@ -111,8 +111,7 @@ void DragManager::HandleDrag() {
 WheelLetterView* DragManager::FindSelected() const {
   const GameBroker* broker = gameBroker.Get();
   for (const auto& letter : wheelLetterViews) {
-    if (letter && PlaneDistance(letter->transform().position(), broker->DragPosition) <= broker->SelectableRadius)
-      return letter.Get();
+    if (letter && letter->Covers(broker->DragPosition, broker->SelectableRadius)) return letter.Get();
   }
   return nullptr;
 }

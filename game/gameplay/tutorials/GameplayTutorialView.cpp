@@ -29,7 +29,7 @@ std::vector<WheelLetterView*> WheelLetters() {
 }
 
 // Where a wheel letter rests: the letters may still be flying to their places when the hand starts.
-engine::Vector2 RestingPoint(const WheelLetterView& letter) { return letter.TargetPosition; }
+engine::Vector2 RestingPoint(const WheelLetterView& letter) { return letter.RestingPoint(); }
 
 WheelLetterView* FirstShowing(const std::vector<WheelLetterView*>& letters, char32_t letter) {
   for (WheelLetterView* view : letters)

@@ -1,5 +1,7 @@
 #include "game/gameplay/ui/WheelLetterView.h"
 
+#include <cmath>
+
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/content/GameplayColorMap.h"
@@ -29,9 +31,26 @@ void WheelLetterView::SetLetter(char32_t letter) {
   Id = Guid::NewGuid();
 }
 
-void WheelLetterView::SetPosition(engine::Vector2 worldPosition) {
-  TargetPosition = worldPosition;
-  engine::Tweens::Move(transform(), worldPosition, kMoveSeconds);
+void WheelLetterView::SetPosition(engine::Vector2 wheelPosition) {
+  TargetPosition = wheelPosition;
+  engine::Tweens::LocalMove(transform(), wheelPosition, kMoveSeconds);
+}
+
+engine::Vector2 WheelLetterView::RestingPoint() const {
+  const engine::RectTransform* holder = transform().parent();
+  if (!holder) return TargetPosition;
+  // The holder at scale 1 and upright: its position plus the slot, in the holder's parent space.
+  const engine::Vector2 inWheel = holder->localPosition() + TargetPosition;
+  const engine::RectTransform* wheel = holder->parent();
+  return wheel ? wheel->TransformPoint(inWheel) : inWheel;
+}
+
+bool WheelLetterView::Covers(engine::Vector2 worldPoint, float hitRadius) const {
+  const engine::RectTransform* holder = transform().parent();
+  const float scale = holder ? std::fabs(holder->lossyScale().x) : 1.f;
+  const engine::Vector2 at = transform().position();
+  // A wheel scaled to nothing shows no letter to touch.
+  return scale > 0.f && std::hypot(worldPoint.x - at.x, worldPoint.y - at.y) <= hitRadius * scale;
 }
 
 void WheelLetterView::PlaySound(bool isSelect, int selectionIndex, bool clear) {

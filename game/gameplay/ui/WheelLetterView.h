@@ -1,7 +1,8 @@
 #pragma once
 // One letter on the wheel: its label, the selection circle behind it, its place in the current
-// selection (SelectionIndex: 0 when not selected, else 1-based) and the slot it was last sent to.
-// Selecting and deselecting play the rising and falling letter notes.
+// selection (SelectionIndex: 0 when not selected, else 1-based) and the slot it was last sent to
+// (TargetPosition, in the space of the wheel's centre that holds the letters). Selecting and
+// deselecting play the rising and falling letter notes.
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -28,8 +29,14 @@ class WheelLetterView : public engine::Behaviour {
 
   // Sets the letter and the label, and a new Id.
   void SetLetter(char32_t letter);
-  // Sends the view to a world point with a 0.5 s move.
-  void SetPosition(engine::Vector2 worldPosition);
+  // Sends the view to a point of the wheel (its holder's local space) with a 0.5 s move.
+  void SetPosition(engine::Vector2 wheelPosition);
+  // Where the letter rests on screen once it has reached its slot and the wheel stands at full
+  // scale, whatever the board animation does to the wheel meanwhile.
+  engine::Vector2 RestingPoint() const;
+  // A finger at `worldPoint` touches the letter: it lies within `hitRadius` (in the wheel's space)
+  // of the letter's centre, as the wheel is scaled now; a wheel scaled to nothing is never touched.
+  bool Covers(engine::Vector2 worldPoint, float hitRadius) const;
   // Marks the letter selected at `selectionIndex` (or deselected), plays its note, colours and shows
   // or hides the selection circle. Throws std::logic_error without a running level's colours.
   void ShowSelection(bool isSelect, int selectionIndex);

@@ -84,21 +84,33 @@ WheelLetterView* WheelView::CreateWheelLetter(int count) {
   return view;
 }
 
+// The distance from the centre to the radius point, measured where the holder's own scale (and
+// that of the wheel around it) cannot shrink it: a wheel built while the holder is scaled away at
+// the end of the last level must still lay out at full size.
+float WheelView::RadiusAnchorDistance() const {
+  const engine::RectTransform& centre = *wheelCenterTransform;
+  const engine::RectTransform& edge = *wheelRadiusTransform;
+  engine::Vector2 offset;
+  if (edge.parent() == centre.parent()) {
+    offset = edge.localPosition() - centre.localPosition();
+  } else {
+    const engine::RectTransform* space = centre.parent();
+    offset = (space ? space->InverseTransformPoint(edge.position()) : edge.position()) - centre.localPosition();
+  }
+  return std::hypot(offset.x, offset.y);
+}
+
 void WheelView::CalculateWheelRadius(int count) {
   if (!wheelCenterTransform || !wheelRadiusTransform) return;
-  const engine::Vector2 centre = wheelCenterTransform->position();
-  const engine::Vector2 edge = wheelRadiusTransform->position();
-  const float distance = std::hypot(edge.x - centre.x, edge.y - centre.y);
-  wheelRadius = distance * (count < 6 ? 0.85f : 1.f);
+  wheelRadius = RadiusAnchorDistance() * (count < 6 ? 0.85f : 1.f);
   selectableRadius = count > 0 ? 0.8f * wheelRadius * std::sin(std::numbers::pi_v<float> / static_cast<float>(count)) : 0.f;
 }
 
 engine::Vector2 WheelView::CalculateLetterPosition(int count, int index) const {
-  const engine::Vector2 centre = wheelCenterTransform ? wheelCenterTransform->position() : engine::Vector2{};
-  if (count <= 0) return centre;
+  if (count <= 0) return engine::Vector2{};
   const float angle = std::numbers::pi_v<float> / 2.f - 2.f * std::numbers::pi_v<float> * static_cast<float>(index) /
                                                              static_cast<float>(count);
-  return engine::Vector2{centre.x + wheelRadius * std::cos(angle), centre.y + wheelRadius * std::sin(angle)};
+  return engine::Vector2{wheelRadius * std::cos(angle), wheelRadius * std::sin(angle)};
 }
 
 void WheelView::UpdateLetterPositions(bool force) {
@@ -147,7 +159,7 @@ void WheelView::Transition(const std::string& nextText) {
       WheelLetterView* view = CreateWheelLetter(oldCount);
       if (!view) continue;
       view->SetLetter(letter);
-      if (wheelCenterTransform) view->TargetPosition = wheelCenterTransform->position();
+      view->TargetPosition = engine::Vector2{};
       letterViews.emplace_back(view);
     }
   }

@@ -3,6 +3,10 @@
 // evenly on a circle (slot 0 at the top, clockwise), the hit radius of one letter, both handed to
 // the broker for the drag. In single play the wheel changes its letters when the next slot needs a
 // root word of another length (Transition).
+//
+// The letters live in the centre's space: slots, radii and letter moves are all local to it, so the
+// board animation may scale the centre (the letters' holder) in and out, even to nothing, and the
+// wheel still lays out and plays at full size once it stands at full scale again.
 #include <string>
 #include <vector>
 
@@ -37,10 +41,10 @@ class WheelView : public GameplayObject<WheelView> {
   void Transition(const std::string& next);
   // Sends every letter to its slot (only those not there yet unless forced).
   void UpdateLetterPositions(bool force);
-  // The slot of letter `index` of `count` around the centre, in world units.
+  // The slot of letter `index` of `count` in the centre's local space (the centre is the origin).
   engine::Vector2 CalculateLetterPosition(int count, int index) const;
-  // The circle's radius and a letter's hit radius for `count` letters; no letters give a hit radius
-  // of 0 (nothing to hit, nothing laid out).
+  // The circle's radius and a letter's hit radius for `count` letters, in the centre's local space
+  // at its full scale; no letters give a hit radius of 0 (nothing to hit, nothing laid out).
   void CalculateWheelRadius(int count);
   void NotifyBroker();
 
@@ -62,4 +66,5 @@ class WheelView : public GameplayObject<WheelView> {
   WheelLetterView* CreateWheelLetter(int count);
   engine::Routine UpdatePositions();
   float TemplateScale() const;
+  float RadiusAnchorDistance() const;
 };

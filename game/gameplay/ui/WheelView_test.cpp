@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/gameplay/LaidOutLevel_test.h"
+#include "game/gameplay/managers/CrosswordDrawer.h"
 
 namespace {
 
@@ -17,6 +18,15 @@ class WheelViewTest : public ::testing::Test, public LaidOutLevel {
   float AnchorDistance() const {
     const engine::Vector2 c = wheel->wheelCenterTransform->position(), e = wheel->wheelRadiusTransform->position();
     return std::hypot(e.x - c.x, e.y - c.y);
+  }
+  // How large the letters show against their own size: the scale the wheel around them gives them.
+  float Shown() const {
+    const engine::RectTransform& letter = wheel->letterViews.front()->transform();
+    return letter.lossyScale().x / letter.localScale().x;
+  }
+  float FromCentre(const WheelLetterView& view) const {
+    const engine::Vector2 c = wheel->wheelCenterTransform->position(), at = view.transform().position();
+    return std::hypot(at.x - c.x, at.y - c.y);
   }
   std::map<std::string, char32_t> Ids() const {
     std::map<std::string, char32_t> ids;
@@ -46,11 +56,12 @@ TEST_F(WheelViewTest, SlotsAndHitRadiiForThreeToNineLetters) {
     }
     EXPECT_EQ(letters.size(), static_cast<std::size_t>(n));  // every letter once, in some order
   }
-  // 3 letters: top, lower right (-30°), lower left (-150°).
+  // 3 letters: top, lower right (-30°), lower left (-150°), about the centre that holds them.
   Letters(U"ABC");
   const float r = wheel->wheelRadius;
-  EXPECT_NEAR(wheel->CalculateLetterPosition(3, 1).x, centre.x + r * std::cos(-std::numbers::pi_v<float> / 6), 0.01);
-  EXPECT_LT(wheel->CalculateLetterPosition(3, 2).x, centre.x);
+  EXPECT_NEAR(wheel->CalculateLetterPosition(3, 1).x, r * std::cos(-std::numbers::pi_v<float> / 6), 0.01);
+  EXPECT_NEAR(wheel->CalculateLetterPosition(3, 1).y, r * std::sin(-std::numbers::pi_v<float> / 6), 0.01);
+  EXPECT_LT(wheel->CalculateLetterPosition(3, 2).x, 0.f);
 }
 
 TEST_F(WheelViewTest, AWheelWithoutLettersLaysNothingOut) {
@@ -94,6 +105,59 @@ TEST_F(WheelViewTest, TransitionKeepsTheLettersItCanAndFadesTheNewOnesIn) {
   for (const auto& [id, letter] : after) letters.insert(letter);
   EXPECT_EQ(letters, (std::multiset<char32_t>{U'A', U'B', U'D'}));
   EXPECT_EQ(wheel->wheelCenterTransform->gameObject().childCount(), 3u);  // the shrunk views are gone
+}
+
+// The last level's end leaves the letters' holder scaled to nothing; a wheel built then still lays
+// out at full size, and plays, once the board animation has brought it in.
+TEST_F(WheelViewTest, AWheelBuiltWhileScaledAwayPlaysAtFullSizeOnceDrawnIn) {
+  CrosswordDrawer* drawer = CrosswordDrawer::FindInstance();
+  ASSERT_TRUE(drawer);
+  drawer->Remove(broker, nullptr, false, false);
+  app.AdvanceTime(1);
+  ASSERT_LT(Shown(), 1e-4f);
+
+  broker->LevelInformation->Puzzle->Letters = U"CATS";
+  wheel->Create();
+  drawer->Draw(broker);
+  app.Step(1);
+  EXPECT_LT(Shown(), 0.5f);
+  app.AdvanceTime(1.5);
+  EXPECT_FLOAT_EQ(Shown(), 1.f);
+  EXPECT_NEAR(wheel->wheelRadius, AnchorDistance() * 0.85f, 1e-3);
+  for (const auto& view : wheel->letterViews) {
+    EXPECT_NEAR(FromCentre(*view), wheel->wheelRadius, 0.01);
+    EXPECT_NEAR(view->text->color().a, 1.f, 1e-3);
+  }
+  Press(At(U'C'));
+  Move(At(U'A'));
+  Move(At(U'T'));
+  Release(At(U'T'));
+  app.Step(2);
+  ASSERT_FALSE(broker->SubmittedWords().empty());
+  EXPECT_EQ(broker->SubmittedWords().back(), "CAT");
+}
+
+TEST_F(WheelViewTest, TouchesAndRestingPointsFollowTheWheelsScale) {
+  Letters(U"CATS");
+  const WheelLetterView& view = *wheel->letterViews.front();
+  const engine::Vector2 full = view.transform().position();
+  const float hit = wheel->selectableRadius;
+  engine::RectTransform& holder = *wheel->wheelCenterTransform;
+  const struct {
+    float scale;
+    bool near, far;  // a touch 0.4 or 0.6 hit radii from the letter as it shows
+  } cases[] = {{1.f, true, true}, {0.5f, true, false}, {0.f, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scale);
+    holder.SetLocalScale({c.scale, c.scale});
+    const engine::Vector2 at = view.transform().position();
+    EXPECT_EQ(view.Covers(at + engine::Vector2{0.4f * hit, 0.f}, hit), c.near);
+    EXPECT_EQ(view.Covers(at + engine::Vector2{0.f, -0.6f * hit}, hit), c.far);
+    // Where the letter rests once the wheel is back at full size (the tutorial's hand heads there).
+    EXPECT_NEAR(view.RestingPoint().x, full.x, 0.01);
+    EXPECT_NEAR(view.RestingPoint().y, full.y, 0.01);
+  }
+  holder.SetLocalScale({1.f, 1.f});
 }
 
 }  // namespace

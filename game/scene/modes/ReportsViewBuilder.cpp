@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/gameplay/ui/SelectedWordView.h"
 #include "game/localisation/LocalisedText.h"
 #include "game/modes/ReportInvalidWordPopupView.h"
 #include "game/modes/ReportsView.h"
@@ -26,6 +27,10 @@ const Vector2 kTop{0.5f, 1.f};
 const Vector2 kCentre{0.5f, 0.5f};
 const Color kPurple = Color::FromRgb(0x7B5CD6);
 const Color kSoft = Color::FromRgb(0xEDE6FF);
+// Below the safe area's top edge: the panel's top, and the word preview's centre while reporting
+// (between the missing-word tab's hint and its confirmation).
+constexpr float kPanelTop = 220;
+constexpr float kPreviewFromTop = 610;
 
 engine::Shape* Face(GameObject* object, Color color, float radius, bool raycast = false) {
   auto* shape = object->AddComponent<engine::Shape>();
@@ -67,7 +72,8 @@ ReportBroker* ReportsViewBuilder::Build(GameplayView& view, GameObject* safeArea
   other->SetTargetGraphic(otherFace);
   otherObject->SetActive(false);
 
-  GameObject* panel = Box("MainContainer", container, kTop, {0, -560}, {960, 760});
+  // Low enough that the header's sun clears the title.
+  GameObject* panel = Box("MainContainer", container, kTop, {0, -kPanelTop - 380}, {960, 760});
   SceneWidgets::Card(panel, Color::FromRgb(0xFFF8EC), 56, 12, 0.3f);
   GameObject* titleObject = Box("Title", panel, kTop, {0, -70}, {800, 80});
   SceneWidgets::Label(titleObject, "Report a Word", 56, PopupParts::kInk, true);
@@ -80,18 +86,19 @@ ReportBroker* ReportsViewBuilder::Build(GameplayView& view, GameObject* safeArea
   engine::Button* invalidTab = Pill("InvalidTab", panel, kTop, {215, -170}, {410, 96}, kPurple, TextNames::reportwordopt2,
                                     "Invalid word", &invalidText);
 
-  // The missing-word tab: a hint and the confirmation under it; the word shows in the preview.
-  GameObject* missingObject = Box("MissingCanvas", panel, kCentre, {0, -40}, {900, 400});
+  // The missing-word tab: the hint, the word in the preview (placed apart, at kPreviewFromTop), the
+  // confirmation and the buttons, one under the other.
+  GameObject* missingObject = Box("MissingCanvas", panel, kCentre, {0, -95}, {900, 490});
   auto* missingCanvas = missingObject->AddComponent<engine::CanvasGroup>();
-  GameObject* missingHint = Box("Hint", missingObject, kTop, {0, -60}, {860, 90});
+  GameObject* missingHint = Box("Hint", missingObject, kTop, {0, -40}, {860, 90});
   SceneWidgets::Label(missingHint, "", 40, PopupParts::kMuted)->gameObject().AddComponent<LocalisedText>()->textNames =
       TextNames::reportwordopt1subtext;
-  GameObject* confirmObject = Box("ConfirmText", missingObject, kTop, {0, -150}, {860, 80});
+  GameObject* confirmObject = Box("ConfirmText", missingObject, kTop, {0, -275}, {860, 80});
   engine::Text* text2 = SceneWidgets::Label(confirmObject, "", 38, kPurple, true);
   engine::Text* reportLabel = nullptr;
-  engine::Button* report = Pill("ReportButton", missingObject, {0.5f, 0.f}, {-200, 90}, {360, 110},
+  engine::Button* report = Pill("ReportButton", missingObject, {0.5f, 0.f}, {-200, 85}, {360, 110},
                                 Color::FromRgb(0x23A25B), TextNames::ConfirmText, "Confirm", &reportLabel);
-  engine::Button* cancel = Pill("CancelButton", missingObject, {0.5f, 0.f}, {200, 90}, {360, 110},
+  engine::Button* cancel = Pill("CancelButton", missingObject, {0.5f, 0.f}, {200, 85}, {360, 110},
                                 Color::FromRgb(0xE5484D), TextNames::ButtonText3, "Cancel", nullptr);
 
   // The invalid-word tab: the found words to pick from.
@@ -136,6 +143,9 @@ ReportBroker* ReportsViewBuilder::Build(GameplayView& view, GameObject* safeArea
   pickList->confirmationText = confirmation;
   pickList->normalVersion = listObject;
   invalidObject->SetActive(false);
+
+  if (SelectedWordView* preview = view.selectedWordView.Get())
+    preview->reportPosition = &Box("PreviewReportPosition", safeArea, kTop, {0, -kPreviewFromTop}, {10, 10})->transform();
 
   auto* tabs = panel->AddComponent<ReportsView>();
   tabs->missingButton = missingTab;

@@ -117,8 +117,10 @@ void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility*
   chrome->multiplayerText = Title("MultiplayerText", header, "");
   chrome->brillianceText = Title("BrillianceText", header, "");
   chrome->shopText = Title("ShopText", header, TextOr(TextNames::ShopText));
-  GameObject* small = SceneShapes::Box("SmallLogo", header, {0.5f, 0.5f}, {0, 0}, {420, 90});
-  chrome->logoText3 = SceneShapes::Label("Label", small, "", 56, Color::white, true);
+  // Between the back button and the brilliance sun, which stays in the header's middle over the
+  // progress popup that shows this logo.
+  GameObject* small = SceneShapes::Box("SmallLogo", header, {0.5f, 0.5f}, {-252, 0}, {260, 90});
+  chrome->logoText3 = SceneShapes::Label("Label", small, "", 44, Color::white, true);
   small->transform().SetLocalScale({0, 0});
   chrome->smallLogo = &small->transform();
 
