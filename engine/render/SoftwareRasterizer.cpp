@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -248,26 +249,36 @@ void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
     return;
   }
 
-  const Resampled& picture = Resample(r, texture);
-  for (int y = y0; y < y1; ++y) {
-    const std::uint32_t* src = picture.texels.data() + static_cast<std::ptrdiff_t>(y - picture.y0) * picture.width + (x0 - picture.x0);
-    lay(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0, src);
+  if (const Resampled* kept = Kept(r, texture)) {
+    for (int y = y0; y < y1; ++y) {
+      const std::uint32_t* src = kept->texels.data() + static_cast<std::ptrdiff_t>(y - kept->y0) * kept->width + (x0 - kept->x0);
+      lay(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0, src);
+    }
+    return;
   }
+  row_.resize(columns);
+  Filter(r, texture, x0, x1, y0, y1, [this](int) { return row_.data(); },
+         [&](int y, const std::uint32_t* texels) { lay(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0, texels); });
 }
 
-const SoftwareRasterizer::Resampled& SoftwareRasterizer::Resample(const Rect& r, const Texture& texture) {
+const SoftwareRasterizer::Resampled* SoftwareRasterizer::Kept(const Rect& r, const Texture& texture) {
   auto samePlace = [&r](const Rect& o) {
     return o.left == r.left && o.right == r.right && o.top == r.top && o.bottom == r.bottom && o.uLeft == r.uLeft &&
            o.uRight == r.uRight && o.vTop == r.vTop && o.vBottom == r.vBottom;
   };
   std::size_t keptPixels = 0;
+  Resampled* found = nullptr;
   for (Resampled& kept : resampled_) {
-    if (kept.id == texture.id() && kept.version == texture.version() && samePlace(kept.rect)) {
-      kept.used = true;
-      return kept;
-    }
+    if (kept.id == texture.id() && kept.version == texture.version() && samePlace(kept.rect)) found = &kept;
     keptPixels += kept.texels.size();
   }
+  if (!found) {
+    // Seen once: kept only if the next frame draws it here again.
+    if (resampled_.size() < kMaxPlacements) resampled_.push_back(Resampled{texture.id(), texture.version(), r, 0, 0, 0, {}, true});
+    return nullptr;
+  }
+  found->used = true;
+  if (!found->texels.empty()) return found;
 
   // The pixels of the rectangle inside the buffer, whatever the clip: the same placement is drawn
   // under other clips too (a list scrolled inside its mask).
@@ -275,20 +286,22 @@ const SoftwareRasterizer::Resampled& SoftwareRasterizer::Resample(const Rect& r,
   const int y0 = ToInt(std::ceil(r.top - 0.5f), 0, height_), y1 = ToInt(std::ceil(r.bottom - 0.5f), 0, height_);
   const auto columns = static_cast<std::size_t>(std::max(0, x1 - x0));
   const auto rows = static_cast<std::size_t>(std::max(0, y1 - y0));
-  // Kept for the next frames while all of them hold a few screens' worth; past that, made for this draw only.
-  const bool keep = keptPixels + columns * rows <= kKeptScreens * pixels_.size();
-  if (keep) resampled_.emplace_back();
-  Resampled& out = keep ? resampled_.back() : scratch_;
-  out.id = texture.id();
-  out.version = texture.version();
-  out.rect = r;
-  out.x0 = x0;
-  out.y0 = y0;
-  out.width = static_cast<int>(columns);
-  out.used = true;
-  out.texels.resize(columns * rows);
-  if (columns == 0 || rows == 0) return out;
+  // All kept pictures together hold a few screens' worth at most; past that, drawn as they come.
+  if (columns == 0 || rows == 0 || keptPixels + columns * rows > kKeptScreens * pixels_.size()) return nullptr;
+  found->x0 = x0;
+  found->y0 = y0;
+  found->width = static_cast<int>(columns);
+  found->texels.resize(columns * rows);
+  Filter(r, texture, x0, x1, y0, y1,
+         [found](int y) { return found->texels.data() + static_cast<std::ptrdiff_t>(y - found->y0) * found->width; },
+         [](int, const std::uint32_t*) {});
+  return found;
+}
 
+void SoftwareRasterizer::Filter(const Rect& r, const Texture& texture, int x0, int x1, int y0, int y1,
+                                const std::function<std::uint32_t*(int)>& rowAt,
+                                const std::function<void(int, const std::uint32_t*)>& done) {
+  const auto columns = static_cast<std::size_t>(x1 - x0);
   const int texW = texture.width(), texH = texture.height();
   std::uint32_t const* tex = reinterpret_cast<const std::uint32_t*>(texture.TopDown());
   const float du = (r.uRight - r.uLeft) / (r.right - r.left);
@@ -326,7 +339,7 @@ const SoftwareRasterizer::Resampled& SoftwareRasterizer::Resample(const Rect& r,
       rowA = rowB;
       wy = 0;
     }
-    std::uint32_t* row = out.texels.data() + static_cast<std::ptrdiff_t>(y - y0) * out.width;
+    std::uint32_t* row = rowAt(y);
     if (spanTo >= spanFrom || wy == 0) {
       // One row of texels mixed between the two texel rows, then each pixel mixes two of them.
       const std::uint32_t* mixed = rowA;
@@ -341,8 +354,8 @@ const SoftwareRasterizer::Resampled& SoftwareRasterizer::Resample(const Rect& r,
         row[k] = Lerp(Lerp(rowA[col0_[k]], rowB[col0_[k]], wy), Lerp(rowA[col1_[k]], rowB[col1_[k]], wy), w);
       }
     }
+    done(y, row);
   }
-  return out;
 }
 
 // The general case: any triangle, colours and texture coordinates interpolated across it.

@@ -113,7 +113,10 @@ TEST(SoftwareRasterizerTest, DrawsWhatTheReferenceDraws) {
       {"scaled picture drawn again where it was, after it changed",
        [](RasterTarget& r) {
          const auto changing = Picture(20, 12, false);
-         r.Draw(Quad(2.5f, 1, 55, 43.7f, C(255, 255, 255)), changing.get());
+         for (int frame = 0; frame < 2; ++frame) {  // the second frame keeps it filtered
+           r.Clear(C(30, 60, 90));
+           r.Draw(Quad(2.5f, 1, 55, 43.7f, C(255, 255, 255)), changing.get());
+         }
          for (int i = 0; i < 20 * 12; ++i) changing->MutableTopDown()[i].g = 10;
          changing->MarkChanged();
          r.SetClip(RectF{10, 8, 30, 20});
