@@ -1,5 +1,6 @@
-// The gameplay screen at 1080x1920 as a headless run sees it: the rasteriser drawing one frame
-// (today's SoftwareRasterizer against ReferenceRasterizer, the plain triangle filler it replaced),
+// The gameplay screen at 1080x1920 as a headless run sees it: the rasteriser drawing one frame, and
+// the first frame of a fresh surface (today's SoftwareRasterizer against ReferenceRasterizer, the
+// plain triangle filler it replaced),
 // and one whole frame of a headless run that draws every frame (as headless runs did) against one
 // that draws only when a picture is asked for. The screens are built as the game builds them and
 // opened on a single-play level. Reads the built content at $LORVANE_RESOURCES, else build/resources.
@@ -59,6 +60,24 @@ void BM_GameplayRaster(benchmark::State& state, Rasterizer rasterizer) {
 }
 BENCHMARK_CAPTURE(BM_GameplayRaster, reference, Rasterizer::Reference)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_GameplayRaster, fast, Rasterizer::Fast)->Unit(benchmark::kMillisecond);
+
+// The first frame of a fresh software surface (a headless run's first screenshot): the buffer is
+// new and no scaled picture has been filtered for its place yet.
+void BM_GameplayFirstRaster(benchmark::State& state, Rasterizer rasterizer) {
+  if (!UseBuiltContent()) {
+    state.SkipWithError("no built content");
+    return;
+  }
+  GameplayScreen screen;
+  engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920, rasterizer));
+  engine::UiRenderer::RenderAll();  // labels are rasterised once, on their first frame
+  for (auto _ : state) {
+    engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920, rasterizer));
+    engine::UiRenderer::RenderAll();
+  }
+}
+BENCHMARK_CAPTURE(BM_GameplayFirstRaster, reference, Rasterizer::Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameplayFirstRaster, fast, Rasterizer::Fast)->Unit(benchmark::kMillisecond);
 
 // One frame of the game loop; `drawn`: a software surface is drawn every frame.
 void BM_HeadlessFrame(benchmark::State& state, bool drawn) {

@@ -21,7 +21,8 @@ class RasterTarget {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  void Clear(Color32 color);
+  // Fills the buffer: the start of a frame.
+  virtual void Clear(Color32 color);
   // Pixels outside are not touched; none means the whole buffer.
   void SetClip(const std::optional<RectF>& clip);
   // Vertices in pixels (origin top-left); texture v = 0 at the top row.

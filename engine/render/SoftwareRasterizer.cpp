@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace engine {
 namespace {
@@ -46,9 +47,52 @@ struct Overlay {
   }
 };
 
-inline void OverRun(std::uint32_t* from, std::uint32_t* to, const Overlay& o) {
+// The row kernels below are where the pixels are made; on x86-64 each is built twice, for the
+// baseline vector unit and for AVX2 (whose 32-bit multiplies they need to run wide), and the
+// better one for the machine is picked once at start. Sanitizer builds keep the one plain build.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define LORVANE_PLAIN_KERNELS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define LORVANE_PLAIN_KERNELS 1
+#endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(LORVANE_PLAIN_KERNELS)
+#define ROW_KERNEL __attribute__((target_clones("avx2", "default")))
+#else
+#define ROW_KERNEL
+#endif
+
+// One colour laid over a run of pixels.
+ROW_KERNEL void OverRun(std::uint32_t* from, std::uint32_t* to, Overlay o) {
   for (std::uint32_t* p = from; p != to; ++p) *p = o.On(*p);
 }
+
+// Texels of straight alpha laid over a run of pixels. The overlay of a texel is exact for alpha 0
+// and 255 as well, so no pixel branches and the run vectorises.
+ROW_KERNEL void BlendRun(std::uint32_t* __restrict out, const std::uint32_t* __restrict src, std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint32_t t = src[k];
+    out[k] = Overlay(static_cast<int>(t & 0xFF), static_cast<int>((t >> 8) & 0xFF), static_cast<int>((t >> 16) & 0xFF),
+                     static_cast<int>(t >> 24))
+                 .On(out[k]);
+  }
+}
+
+// The same with every texel multiplied by a tint first.
+ROW_KERNEL void TintRun(std::uint32_t* __restrict out, const std::uint32_t* __restrict src, std::size_t n, Color32 tint) {
+  const int tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint32_t t = src[k];
+    out[k] = Overlay(Mul255(static_cast<int>(t & 0xFF), tr), Mul255(static_cast<int>((t >> 8) & 0xFF), tg),
+                     Mul255(static_cast<int>((t >> 16) & 0xFF), tb), Mul255(static_cast<int>(t >> 24), ta))
+                 .On(out[k]);
+  }
+}
+
+// Two texel rows mixed by `w` (0..256 toward b), as the first step of a bilinear row.
+ROW_KERNEL void LerpRun(std::uint32_t* __restrict out, const std::uint32_t* a, const std::uint32_t* b, std::size_t n, std::uint32_t w);
 
 // p + (q - p) * w / 256 rounded, on all four channels at once (w in 0..256; w = 0 gives p).
 inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
@@ -58,11 +102,8 @@ inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
   return rb | ag;
 }
 
-// Lays a texel of straight alpha over a pixel.
-inline void Blend(std::uint32_t& dst, std::uint32_t texel) {
-  const std::uint32_t a = texel >> 24;
-  if (a == 255) dst = texel;
-  else if (a != 0) dst = Overlay(texel & 0xFF, (texel >> 8) & 0xFF, (texel >> 16) & 0xFF, static_cast<int>(a)).On(dst);
+ROW_KERNEL void LerpRun(std::uint32_t* __restrict out, const std::uint32_t* a, const std::uint32_t* b, std::size_t n, std::uint32_t w) {
+  for (std::size_t k = 0; k < n; ++k) out[k] = Lerp(a[k], b[k], w);
 }
 
 // Whether `texelsPerPixel` is one texel a pixel, give or take a little: the texture is drawn at its
@@ -156,6 +197,13 @@ void SoftwareRasterizer::FillRect(const Rect& r) {
   }
 }
 
+void SoftwareRasterizer::Clear(Color32 color) {
+  RasterTarget::Clear(color);
+  // A new frame: pictures the last frame did not draw are let go.
+  std::erase_if(resampled_, [](const Resampled& r) { return !r.used; });
+  for (Resampled& r : resampled_) r.used = false;
+}
+
 void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
   const int x0 = ToInt(std::ceil(r.left - 0.5f), clipX0_, clipX1_), x1 = ToInt(std::ceil(r.right - 0.5f), clipX0_, clipX1_);
   const int y0 = ToInt(std::ceil(r.top - 0.5f), clipY0_, clipY1_), y1 = ToInt(std::ceil(r.bottom - 0.5f), clipY0_, clipY1_);
@@ -166,18 +214,105 @@ void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
   const float dv = (r.vBottom - r.vTop) / (r.bottom - r.top);
   const bool nearest = OneToOne(du * static_cast<float>(texW)) && OneToOne(dv * static_cast<float>(texH));
 
-  // Texel columns (and weights) of every pixel column, once for the whole rectangle.
+  const Color32 tint = r.color;
+  const bool white = Pack(tint) == 0xFFFFFFFFu;
+  const bool opaque = white && Opaque(texture);
   const auto columns = static_cast<std::size_t>(x1 - x0);
+  // Tints and lays a run of texels over the pixels of a row.
+  auto lay = [&](std::uint32_t* out, const std::uint32_t* src) {
+    if (opaque) std::memcpy(out, src, columns * 4);
+    else if (white) BlendRun(out, src, columns);
+    else TintRun(out, src, columns, tint);
+  };
+
+  if (nearest) {
+    col0_.resize(columns);
+    for (int x = x0; x < x1; ++x) {
+      const float u = r.uLeft + (static_cast<float>(x) + 0.5f - r.left) * du;
+      col0_[static_cast<std::size_t>(x - x0)] = ToInt(u * static_cast<float>(texW), 0, texW - 1);
+    }
+    // Texel columns one after another (a glyph run, or a picture at its size): rows are read straight.
+    bool contiguous = true;
+    for (std::size_t k = 1; contiguous && k < columns; ++k) contiguous = col0_[k] == col0_[k - 1] + 1;
+    if (!contiguous) row_.resize(columns);
+    for (int y = y0; y < y1; ++y) {
+      const float v = r.vTop + (static_cast<float>(y) + 0.5f - r.top) * dv;
+      const std::uint32_t* texRow = tex + static_cast<std::ptrdiff_t>(ToInt(v * static_cast<float>(texH), 0, texH - 1)) * texW;
+      std::uint32_t* out = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0;
+      if (contiguous) {
+        lay(out, texRow + col0_[0]);
+        continue;
+      }
+      for (std::size_t k = 0; k < columns; ++k) row_[k] = texRow[col0_[k]];
+      lay(out, row_.data());
+    }
+    return;
+  }
+
+  if (const Resampled* kept = Kept(r, texture)) {
+    for (int y = y0; y < y1; ++y) {
+      const std::uint32_t* src = kept->texels.data() + static_cast<std::ptrdiff_t>(y - kept->y0) * kept->width + (x0 - kept->x0);
+      lay(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0, src);
+    }
+    return;
+  }
+  row_.resize(columns);
+  Filter(r, texture, x0, x1, y0, y1, [this](int) { return row_.data(); },
+         [&](int y, const std::uint32_t* texels) { lay(pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0, texels); });
+}
+
+const SoftwareRasterizer::Resampled* SoftwareRasterizer::Kept(const Rect& r, const Texture& texture) {
+  auto samePlace = [&r](const Rect& o) {
+    return o.left == r.left && o.right == r.right && o.top == r.top && o.bottom == r.bottom && o.uLeft == r.uLeft &&
+           o.uRight == r.uRight && o.vTop == r.vTop && o.vBottom == r.vBottom;
+  };
+  std::size_t keptPixels = 0;
+  Resampled* found = nullptr;
+  for (Resampled& kept : resampled_) {
+    if (kept.id == texture.id() && kept.version == texture.version() && samePlace(kept.rect)) found = &kept;
+    keptPixels += kept.texels.size();
+  }
+  if (!found) {
+    // Seen once: kept only if the next frame draws it here again.
+    if (resampled_.size() < kMaxPlacements) resampled_.push_back(Resampled{texture.id(), texture.version(), r, 0, 0, 0, {}, true});
+    return nullptr;
+  }
+  found->used = true;
+  if (!found->texels.empty()) return found;
+
+  // The pixels of the rectangle inside the buffer, whatever the clip: the same placement is drawn
+  // under other clips too (a list scrolled inside its mask).
+  const int x0 = ToInt(std::ceil(r.left - 0.5f), 0, width_), x1 = ToInt(std::ceil(r.right - 0.5f), 0, width_);
+  const int y0 = ToInt(std::ceil(r.top - 0.5f), 0, height_), y1 = ToInt(std::ceil(r.bottom - 0.5f), 0, height_);
+  const auto columns = static_cast<std::size_t>(std::max(0, x1 - x0));
+  const auto rows = static_cast<std::size_t>(std::max(0, y1 - y0));
+  // All kept pictures together hold a few screens' worth at most; past that, drawn as they come.
+  if (columns == 0 || rows == 0 || keptPixels + columns * rows > kKeptScreens * pixels_.size()) return nullptr;
+  found->x0 = x0;
+  found->y0 = y0;
+  found->width = static_cast<int>(columns);
+  found->texels.resize(columns * rows);
+  Filter(r, texture, x0, x1, y0, y1,
+         [found](int y) { return found->texels.data() + static_cast<std::ptrdiff_t>(y - found->y0) * found->width; },
+         [](int, const std::uint32_t*) {});
+  return found;
+}
+
+void SoftwareRasterizer::Filter(const Rect& r, const Texture& texture, int x0, int x1, int y0, int y1,
+                                const std::function<std::uint32_t*(int)>& rowAt,
+                                const std::function<void(int, const std::uint32_t*)>& done) {
+  const auto columns = static_cast<std::size_t>(x1 - x0);
+  const int texW = texture.width(), texH = texture.height();
+  std::uint32_t const* tex = reinterpret_cast<const std::uint32_t*>(texture.TopDown());
+  const float du = (r.uRight - r.uLeft) / (r.right - r.left);
+  const float dv = (r.vBottom - r.vTop) / (r.bottom - r.top);
+  // Texel columns (and weights) of every pixel column, once for the whole rectangle.
   col0_.resize(columns);
   col1_.resize(columns);
   colW_.resize(columns);
   for (int x = x0; x < x1; ++x) {
     const float u = r.uLeft + (static_cast<float>(x) + 0.5f - r.left) * du;
     const auto k = static_cast<std::size_t>(x - x0);
-    if (nearest) {
-      col0_[k] = ToInt(u * static_cast<float>(texW), 0, texW - 1);
-      continue;
-    }
     float fx = u * static_cast<float>(texW) - 0.5f;
     fx = fx >= 0.f ? std::min(fx, static_cast<float>(texW - 1)) : 0.f;
     const int c0 = static_cast<int>(fx);
@@ -185,88 +320,41 @@ void SoftwareRasterizer::TextureRect(const Rect& r, const Texture& texture) {
     col1_[k] = std::min(c0 + 1, texW - 1);
     colW_[k] = std::clamp(static_cast<int>((fx - static_cast<float>(c0)) * 256.f + 0.5f), 0, 256);
   }
-
-  const Color32 tint = r.color;
-  const bool white = Pack(tint) == 0xFFFFFFFFu;
-  const bool opaque = white && Opaque(texture);
-  // Texel columns one after another (a glyph run, or a picture at its size): rows are read straight.
-  bool contiguous = nearest;
-  for (std::size_t k = 1; contiguous && k < columns; ++k) contiguous = col0_[k] == col0_[k - 1] + 1;
-  // Bilinear rows are mixed vertically first over the texel columns they use, unless the picture is
-  // shrunk so far that most of those columns are never read.
-  int spanFrom = 0, spanTo = 0;
-  if (!nearest) {
-    spanFrom = std::min(col0_.front(), col0_.back());
-    spanTo = std::max(col1_.front(), col1_.back());
-    if (static_cast<std::size_t>(spanTo - spanFrom + 1) <= 2 * columns) mix_.resize(static_cast<std::size_t>(texW));
-    else spanTo = spanFrom - 1;  // no span: each pixel mixes its four texels
-  }
-  // A tinted run of white glyphs: every coverage value's overlay worked out once.
-  Overlay glyphs[256];
-  const bool glyphTable = !white && columns * static_cast<std::size_t>(y1 - y0) >= 1024;
-  if (glyphTable) {
-    for (int a = 0; a < 256; ++a) glyphs[a] = Overlay(tint.r, tint.g, tint.b, Mul255(a, tint.a));
-  }
-  // Tints and lays one texel over its pixel.
-  auto put = [&](std::uint32_t& dst, std::uint32_t texel) {
-    if (white) return Blend(dst, texel);
-    if (glyphTable && (texel & 0xFFFFFFu) == 0xFFFFFFu) {
-      dst = glyphs[texel >> 24].On(dst);
-      return;
-    }
-    Color32 s = Unpack(texel);
-    s.r = static_cast<std::uint8_t>(Mul255(s.r, tint.r));
-    s.g = static_cast<std::uint8_t>(Mul255(s.g, tint.g));
-    s.b = static_cast<std::uint8_t>(Mul255(s.b, tint.b));
-    s.a = static_cast<std::uint8_t>(Mul255(s.a, tint.a));
-    Blend(dst, Pack(s));
-  };
+  // Rows are mixed vertically first over the texel columns they use, unless the picture is shrunk
+  // so far that most of those columns are never read.
+  int spanFrom = std::min(col0_.front(), col0_.back());
+  int spanTo = std::max(col1_.front(), col1_.back());
+  if (static_cast<std::size_t>(spanTo - spanFrom + 1) <= 2 * columns) mix_.resize(static_cast<std::size_t>(texW));
+  else spanTo = spanFrom - 1;  // no span: each pixel mixes its four texels
 
   for (int y = y0; y < y1; ++y) {
     const float v = r.vTop + (static_cast<float>(y) + 0.5f - r.top) * dv;
-    const std::uint32_t* rowA;
-    const std::uint32_t* rowB = nullptr;
-    std::uint32_t wy = 0;
-    if (nearest) {
-      rowA = tex + static_cast<std::ptrdiff_t>(ToInt(v * static_cast<float>(texH), 0, texH - 1)) * texW;
-    } else {
-      float fy = v * static_cast<float>(texH) - 0.5f;
-      fy = fy >= 0.f ? std::min(fy, static_cast<float>(texH - 1)) : 0.f;
-      const int r0 = static_cast<int>(fy);
-      rowA = tex + static_cast<std::ptrdiff_t>(r0) * texW;
-      rowB = tex + static_cast<std::ptrdiff_t>(std::min(r0 + 1, texH - 1)) * texW;
-      wy = static_cast<std::uint32_t>(std::clamp(static_cast<int>((fy - static_cast<float>(r0)) * 256.f + 0.5f), 0, 256));
-      if (wy == 256) {
-        rowA = rowB;
-        wy = 0;
-      }
+    float fy = v * static_cast<float>(texH) - 0.5f;
+    fy = fy >= 0.f ? std::min(fy, static_cast<float>(texH - 1)) : 0.f;
+    const int r0 = static_cast<int>(fy);
+    const std::uint32_t* rowA = tex + static_cast<std::ptrdiff_t>(r0) * texW;
+    const std::uint32_t* rowB = tex + static_cast<std::ptrdiff_t>(std::min(r0 + 1, texH - 1)) * texW;
+    auto wy = static_cast<std::uint32_t>(std::clamp(static_cast<int>((fy - static_cast<float>(r0)) * 256.f + 0.5f), 0, 256));
+    if (wy == 256) {
+      rowA = rowB;
+      wy = 0;
     }
-    std::uint32_t* out = pixels_.data() + static_cast<std::ptrdiff_t>(y) * width_ + x0;
-    if (nearest && contiguous) {
-      const std::uint32_t* src = rowA + col0_[0];
-      if (opaque) std::memcpy(out, src, columns * 4);
-      else
-        for (std::size_t k = 0; k < columns; ++k) put(out[k], src[k]);
-    } else if (nearest) {
-      for (std::size_t k = 0; k < columns; ++k) put(out[k], rowA[col0_[k]]);
-    } else if (spanTo >= spanFrom || wy == 0) {
+    std::uint32_t* row = rowAt(y);
+    if (spanTo >= spanFrom || wy == 0) {
       // One row of texels mixed between the two texel rows, then each pixel mixes two of them.
       const std::uint32_t* mixed = rowA;
       if (wy != 0) {
-        for (int c = spanFrom; c <= spanTo; ++c) mix_[static_cast<std::size_t>(c)] = Lerp(rowA[c], rowB[c], wy);
+        LerpRun(mix_.data() + spanFrom, rowA + spanFrom, rowB + spanFrom, static_cast<std::size_t>(spanTo - spanFrom + 1), wy);
         mixed = mix_.data();
       }
-      for (std::size_t k = 0; k < columns; ++k) {
-        const std::uint32_t texel = Lerp(mixed[col0_[k]], mixed[col1_[k]], static_cast<std::uint32_t>(colW_[k]));
-        if (opaque) out[k] = texel;
-        else put(out[k], texel);
-      }
+      for (std::size_t k = 0; k < columns; ++k) row[k] = Lerp(mixed[col0_[k]], mixed[col1_[k]], static_cast<std::uint32_t>(colW_[k]));
     } else {
       for (std::size_t k = 0; k < columns; ++k) {
         const auto w = static_cast<std::uint32_t>(colW_[k]);
-        put(out[k], Lerp(Lerp(rowA[col0_[k]], rowB[col0_[k]], wy), Lerp(rowA[col1_[k]], rowB[col1_[k]], wy), w));
+        row[k] = Lerp(Lerp(rowA[col0_[k]], rowB[col0_[k]], wy), Lerp(rowA[col1_[k]], rowB[col1_[k]], wy), w);
       }
     }
+    done(y, row);
   }
 }
 

@@ -110,6 +110,35 @@ TEST(SoftwareRasterizerTest, DrawsWhatTheReferenceDraws) {
          changing->MarkChanged();
          r.Draw(Quad(30, 20, 16, 16, C(255, 255, 255)), changing.get());
        }},
+      {"scaled picture drawn again where it was, after it changed",
+       [](RasterTarget& r) {
+         const auto changing = Picture(20, 12, false);
+         for (int frame = 0; frame < 2; ++frame) {  // the second frame keeps it filtered
+           r.Clear(C(30, 60, 90));
+           r.Draw(Quad(2.5f, 1, 55, 43.7f, C(255, 255, 255)), changing.get());
+         }
+         for (int i = 0; i < 20 * 12; ++i) changing->MutableTopDown()[i].g = 10;
+         changing->MarkChanged();
+         r.SetClip(RectF{10, 8, 30, 20});
+         r.Draw(Quad(2.5f, 1, 55, 43.7f, C(90, 255, 160, 200)), changing.get());
+         r.SetClip(std::nullopt);
+       }},
+      {"scaled pictures over frames: drawn again under a clip, left out a frame, back again",
+       [&](RasterTarget& r) {
+         const Mesh enlarged = Quad(-3.5f, 2, 70, 40, C(255, 255, 255)), shrunk = Quad(30, 30, 13, 7, C(200, 100, 255, 180));
+         r.Draw(enlarged, picture.get());
+         r.Draw(shrunk, picture.get());
+         r.Clear(C(5, 6, 7));
+         r.SetClip(RectF{0, 20, kW, 10});
+         r.Draw(enlarged, picture.get());
+         r.SetClip(std::nullopt);
+         r.Clear(C(8, 9, 10));
+         r.Draw(shrunk, picture.get());
+         r.Clear(C(11, 12, 13));
+         r.Draw(enlarged, photo.get());
+         r.Draw(enlarged, picture.get());
+         r.Draw(shrunk, picture.get());
+       }},
       {"picture mirrored", [&](RasterTarget& r) { r.Draw(Quad(4, 4, 40, 30, C(255, 255, 255), 1, 1, 0, 0), picture.get()); }},
       {"nine slices sharing their corners",
        [&](RasterTarget& r) {

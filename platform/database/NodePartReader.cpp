@@ -184,13 +184,17 @@ struct Checker {
 std::map<std::string, NodePartReader::Span> NodePartReader::Index(std::string_view text) {
   Checker checker;
   json::sax_parse(text.begin(), text.end(), &checker);
+  return Children(text);
+}
+
+std::map<std::string, NodePartReader::Span> NodePartReader::Children(std::string_view text) {
   std::map<std::string, Span> spans;
   Scanner scan(text);
   scan.SkipSpace();
   if (scan.Done() || scan.Peek() != '{') return spans;
   scan.Expect('{');
   scan.SkipSpace();
-  if (scan.Peek() == '}') return spans;
+  if (scan.Done() || scan.Peek() == '}') return spans;
   while (true) {
     std::string key = scan.String();
     scan.Expect(':');
@@ -199,7 +203,7 @@ std::map<std::string, NodePartReader::Span> NodePartReader::Index(std::string_vi
     scan.SkipValue();
     spans[std::move(key)] = Span{start, scan.at() - start};
     scan.SkipSpace();
-    if (scan.Peek() != ',') break;
+    if (scan.Done() || scan.Peek() != ',') break;
     scan.Expect(',');
   }
   return spans;

@@ -31,6 +31,9 @@ class NodePartReader {
   // Checks the whole document (throws as Read does when it is damaged) and answers the span of each
   // child of its top-level object (of a repeated key, the last); none when it is no object.
   static std::map<std::string, Span> Index(std::string_view text);
+  // The same spans in a document that is already known to be sound (a span of one that Index
+  // checked), without checking it again.
+  static std::map<std::string, Span> Children(std::string_view checkedText);
 };
 
 }  // namespace platform

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <set>
 
 namespace platform {
@@ -21,8 +23,8 @@ std::string HexName(const std::string& key) {
 }
 }  // namespace
 
-TreeServer::TreeServer(fs::path serverDir, fs::path seedDir, std::uintmax_t wholeNodeBytes)
-    : dir_(std::move(serverDir)), wholeNodeBytes_(wholeNodeBytes) {
+TreeServer::TreeServer(fs::path serverDir, fs::path seedDir, std::uintmax_t wholeNodeBytes, std::size_t indexedSpanBytes)
+    : dir_(std::move(serverDir)), wholeNodeBytes_(wholeNodeBytes), indexedSpanBytes_(indexedSpanBytes) {
   EnsureSeeded(dir_, seedDir);
 }
 
@@ -60,6 +62,44 @@ std::string ReadRange(const fs::path& file, const NodePartReader::Span& span) {
 // Stored JSON read back: syntax errors and documents deeper than the cap are damaged data.
 json ParseStored(const std::string& text) { return engine::SafeJson::Parse(text); }
 
+// Whether the text's first value starts an object (the rest is checked by the index).
+bool IsJsonObject(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t\n\r");
+  return first != std::string_view::npos && text[first] == '{';
+}
+
+// A seed node larger than this is normalised one child at a time.
+constexpr std::size_t kSeedPieceBytes = 256 * 1024;
+
+// The stored text of one seed node (a part of the checked seed), as
+// TreeStore::Normalize(parse(text)).dump() makes it; empty for a node that normalises to nothing. Throws DatabaseError for a value the database refuses.
+std::string SeedNodeText(std::string_view text) {
+  if (text.size() <= kSeedPieceBytes || !IsJsonObject(text)) {
+    const json value = TreeStore::Normalize(ParseStored(std::string(text)), 0);
+    return value.is_null() ? std::string() : value.dump();
+  }
+  // The whole seed was checked when its top-level nodes were found: its parts need no second check.
+  const std::map<std::string, NodePartReader::Span> children = NodePartReader::Children(text);
+  // A lone ".sv" child is a server value, which only a whole normalisation resolves.
+  if (children.size() == 1 && children.begin()->first == ".sv") {
+    return TreeStore::Normalize(ParseStored(std::string(text)), 0).dump();
+  }
+  // Children in key order, as a parsed object prints them.
+  std::string out = "{";
+  for (const auto& [key, span] : children) {
+    if (!IsValidKey(key)) throw DatabaseError(DatabaseErrorCode::InvalidValue, "Invalid key in value: \"" + key + "\"");
+    const std::string child = SeedNodeText(text.substr(span.offset, span.length));
+    if (child.empty()) continue;
+    if (out.size() > 1) out += ',';
+    out += json(key).dump();
+    out += ':';
+    out += child;
+  }
+  if (out.size() == 1) return std::string();
+  out += '}';
+  return out;
+}
+
 }  // namespace
 
 void TreeServer::EnsureSeeded(const fs::path& serverDir, const fs::path& seedDir) {
@@ -71,16 +111,17 @@ void TreeServer::EnsureSeeded(const fs::path& serverDir, const fs::path& seedDir
     return;
   }
 
-  json tree = json::object();
-  if (auto text = files::ReadFile(seedDir / "database.json")) {
+  // The seed is read one top-level node at a time (and a large node one child at a time), so
+  // seeding holds the seed's text and one node's parsed tree, not the whole parsed database.
+  const std::optional<std::string> text = files::ReadFile(seedDir / "database.json");
+  std::map<std::string, NodePartReader::Span> nodes;
+  if (text) {
     try {
-      tree = ParseStored(*text);
+      if (!IsJsonObject(*text)) throw std::runtime_error("no object");
+      nodes = NodePartReader::Index(*text);
     } catch (const std::exception&) {
-      tree = json();
-    }
-    if (!tree.is_object()) {
       engine::Log::Error("the remote seed's database.json is not one JSON object; the database starts empty");
-      tree = json::object();
+      nodes.clear();
     }
   }
   // The database folder is the mark of a finished seeding and is renamed into place last, so a run
@@ -89,13 +130,13 @@ void TreeServer::EnsureSeeded(const fs::path& serverDir, const fs::path& seedDir
   fs::create_directories(serverDir / "files");
   fs::path staging = serverDir / (std::string(kStagingPrefix) + crypto::RandomAlphanumeric(8));
   fs::create_directories(staging);
-  for (auto it = tree.begin(); it != tree.end(); ++it) {
+  for (const auto& [key, span] : nodes) {
     try {
-      if (!IsValidKey(it.key())) throw DatabaseError(DatabaseErrorCode::InvalidPath, "invalid top-level key");
-      json value = TreeStore::Normalize(it.value(), 0);
-      if (!value.is_null()) files::WriteFileAtomically(staging / HexName(it.key()), value.dump());
+      if (!IsValidKey(key)) throw DatabaseError(DatabaseErrorCode::InvalidPath, "invalid top-level key");
+      const std::string stored = SeedNodeText(std::string_view(*text).substr(span.offset, span.length));
+      if (!stored.empty()) files::WriteFileAtomically(staging / HexName(key), stored);
     } catch (const DatabaseError& e) {
-      engine::Log::Error("remote seed node \"{}\" left out: {}", it.key(), e.what());
+      engine::Log::Error("remote seed node \"{}\" left out: {}", key, e.what());
     }
   }
   fs::rename(staging, serverDir / "database");
@@ -184,14 +225,36 @@ const json* TreeServer::Lookup(const DbPath& path) {
   }
   json part;
   try {
+    const fs::path file = FileOf(key);
     if (!held.indexed) {
-      held.spans = NodePartReader::Index(files::ReadFile(FileOf(key)).value_or(""));
+      held.spans[{key}] = NodePartReader::Index(files::ReadFile(file).value_or(""));
       held.indexed = true;
     }
     if (path.size() == 1) {
-      part = NodePartReader::Read(files::ReadFile(FileOf(key)).value_or(""), {});
-    } else if (auto span = held.spans.find(path[1]); span != held.spans.end()) {
-      part = NodePartReader::Read(ReadRange(FileOf(key), span->second), DbPath(path.begin() + 2, path.end()));
+      part = NodePartReader::Read(files::ReadFile(file).value_or(""), {});
+    } else {
+      // Down through the indexed containers while the value on the way is large; the file was
+      // checked whole, so its spans need no second check.
+      std::optional<NodePartReader::Span> span;
+      std::size_t depth = 1;  // path[depth] is looked up among the children of path[0, depth)
+      while (true) {
+        const DbPath container(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(depth));
+        auto known = held.spans.find(container);
+        if (known == held.spans.end()) {
+          std::map<std::string, NodePartReader::Span> children = NodePartReader::Children(ReadRange(file, *span));
+          for (auto& [child, at] : children) at.offset += span->offset;
+          known = held.spans.emplace(container, std::move(children)).first;
+        }
+        auto child = known->second.find(path[depth]);
+        if (child == known->second.end()) {
+          span.reset();
+          break;
+        }
+        span = child->second;
+        ++depth;
+        if (depth == path.size() || span->length <= indexedSpanBytes_) break;
+      }
+      if (span) part = NodePartReader::Read(ReadRange(file, *span), DbPath(path.begin() + static_cast<std::ptrdiff_t>(depth), path.end()));
     }
   } catch (const std::exception& e) {
     engine::Log::Error("database node \"{}\" is damaged and reads as empty: {}", key, e.what());

@@ -16,6 +16,8 @@
 // replaced their file, so several devices (processes or instances) can share one server folder.
 // A node file larger than `wholeNodeBytes` (the level sets of every language) is not kept whole:
 // a read keeps only the part it asked for, and a write loads the node for as long as it takes.
+// Such a read parses only the bytes of what it asked for: containers on its way larger than
+// `indexedSpanBytes` are indexed once (where each child lies) and stepped through.
 //
 // Concurrency: every member may be called from any thread; a mutex and the folder's lock file
 // serialise the calls, and each write is on disk before the call returns.
@@ -44,9 +46,10 @@ class TreeServer {
   using json = nlohmann::json;
 
   static constexpr std::uintmax_t kWholeNodeBytes = 256 * 1024;
+  static constexpr std::size_t kIndexedSpanBytes = 16 * 1024;
 
   TreeServer(std::filesystem::path serverDir, std::filesystem::path seedDir,
-             std::uintmax_t wholeNodeBytes = kWholeNodeBytes);
+             std::uintmax_t wholeNodeBytes = kWholeNodeBytes, std::size_t indexedSpanBytes = kIndexedSpanBytes);
 
   // The stored node (null when missing), in stored form (TreeStore::Render gives the client view).
   json Read(const DbPath& path, std::string_view uid);
@@ -78,7 +81,10 @@ class TreeServer {
     bool whole = false;
     std::map<DbPath, json> parts;  // by full path; null for a path with nothing there
     bool indexed = false;          // the file was checked whole and its children's spans found
-    std::map<std::string, NodePartReader::Span> spans;
+    // Where the children of a container lie in the file, by the container's full path: the
+    // top-level node's, and those of large containers below it that reads went through, so a
+    // read deep inside one language's level set parses one level, not the whole set.
+    std::map<DbPath, std::map<std::string, NodePartReader::Span>> spans;
   };
 
   std::filesystem::path FileOf(const std::string& topLevelKey) const;
@@ -99,6 +105,7 @@ class TreeServer {
   std::filesystem::path dir_;
   std::mutex mutex_;
   std::uintmax_t wholeNodeBytes_;
+  std::size_t indexedSpanBytes_;
   TreeStore store_;
   std::map<std::string, Held> held_;
 };

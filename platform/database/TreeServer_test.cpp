@@ -215,10 +215,15 @@ TEST_F(TreeServerTest, LargeNodesAreReadInPartsWithTheSameAnswers) {
         {"config", {{"global", {{"k", "v"}}}}}});
   TreeServer whole(serverDir, seedDir);
   TreeServer parts(serverDir, seedDir, 0);  // every node counts as large
+  TreeServer steps(serverDir, seedDir, 0, 0);  // and every container on the way is indexed
   const char* paths[] = {"levelSet/EN/meta/1", "levelSet/EN/meta", "levelSet/EN/meta/0", "levelSet/EN",
-                         "levelSet/EN/set/3", "levelSet/FR", "levelSet", "config/global/k", "config/none/deeper"};
+                         "levelSet/EN/set/3", "levelSet/FR", "levelSet", "config/global/k", "config/none/deeper",
+                         "levelSet/EN/set/2", "levelSet/EN/meta/1/below-a-leaf", "levelSet/DE/meta/0/x/y"};
   for (int round = 0; round < 2; ++round) {  // the second round answers from the parts kept
-    for (const char* path : paths) EXPECT_EQ(parts.Read(ParsePath(path), uid), whole.Read(ParsePath(path), uid)) << path;
+    for (const char* path : paths) {
+      EXPECT_EQ(parts.Read(ParsePath(path), uid), whole.Read(ParsePath(path), uid)) << path;
+      EXPECT_EQ(steps.Read(ParsePath(path), uid), whole.Read(ParsePath(path), uid)) << path;
+    }
   }
   QueryShape firstOne;
   firstOne.limitToFirst = 1;
@@ -238,10 +243,35 @@ TEST_F(TreeServerTest, LargeNodesAreReadInPartsWithTheSameAnswers) {
   const auto file = serverDir / "database" / HexFile("levelSet");
   files::WriteFileAtomically(file, R"({"EN":{"meta":{"0":"N"}}})");
   EXPECT_EQ(parts.Read(ParsePath("levelSet/EN/meta/0"), uid), "N");
+  EXPECT_EQ(steps.Read(ParsePath("levelSet/EN/meta/0"), uid), "N");
   files::WriteFileAtomically(file, R"({"EN":{"meta":{"0":"D"}},"DE":)");
   engine::LogCapture log;
   EXPECT_TRUE(parts.Read(ParsePath("levelSet/EN/meta/0"), uid).is_null());
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "database node \"levelSet\" is damaged"));
+}
+
+TEST_F(TreeServerTest, ALargeSeedIsStoredPieceByPieceAsItsWholeNormalisedForm) {
+  // Nodes and children past the size read whole: arrays, nulls and emptied objects inside, keys in
+  // an order the stored form sorts, and a node with a key the database refuses.
+  json big = json::object();
+  for (const char* language : {"FR", "EN", "DE"}) {
+    json set = json::array();
+    for (int i = 0; i < 2500; ++i) set.push_back(std::string(100, static_cast<char>('a' + i % 26)));
+    big[language] = {{"set", set}, {"meta", {{"gone", nullptr}, {"empty", json::object()}, {"n", 3}}}, {"none", nullptr}};
+  }
+  big["ZZ"] = {{"only", nullptr}};
+  const json seed = {{"levelSet", big}, {"config", {{"global", {{"k", "v"}}}}}, {"bad", {{"a/b", 1}}},
+                     {"blank", {{"x", json::object()}}}};
+  files::WriteFileAtomically(seedDir / "database.json", seed.dump(2));
+  engine::LogCapture log;
+  TreeServer server(serverDir, seedDir);
+  for (const char* key : {"levelSet", "config"}) {
+    EXPECT_EQ(files::ReadFile(serverDir / "database" / HexFile(key)).value_or(""), TreeStore::Normalize(seed[key], 0).dump()) << key;
+  }
+  EXPECT_FALSE(std::filesystem::exists(serverDir / "database" / HexFile("blank")));
+  EXPECT_FALSE(std::filesystem::exists(serverDir / "database" / HexFile("bad")));
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "remote seed node \"bad\" left out"));
+  EXPECT_EQ(server.Read(ParsePath("levelSet/EN/meta/n"), uid), 3);
 }
 
 TEST_F(TreeServerTest, TwoInstancesShareOneFolder) {

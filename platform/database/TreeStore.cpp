@@ -68,26 +68,30 @@ void TreeStore::CheckDepth(const DbPath& path, const json& value) {
   }
 }
 
-json TreeStore::Normalize(const json& value, std::int64_t nowMs) {
+json TreeStore::Normalize(json value, std::int64_t nowMs) {
+  // Taken by value and moved through, so a value parsed for storing (a whole seed node) is
+  // normalised without a second copy of every leaf.
   if (value.is_object()) {
     if (value.size() == 1 && value.contains(".sv")) {
       if (value[".sv"] == "timestamp") return nowMs;
       throw DatabaseError(DatabaseErrorCode::InvalidValue, "Invalid server value: " + value.dump());
     }
     json out = json::object();
-    for (auto it = value.begin(); it != value.end(); ++it) {
-      if (!IsValidKey(it.key())) {
-        throw DatabaseError(DatabaseErrorCode::InvalidValue, "Invalid key in value: \"" + it.key() + "\"");
+    auto& children = out.get_ref<json::object_t&>();
+    for (auto& [key, child] : value.get_ref<json::object_t&>()) {
+      if (!IsValidKey(key)) {
+        throw DatabaseError(DatabaseErrorCode::InvalidValue, "Invalid key in value: \"" + key + "\"");
       }
-      json child = Normalize(it.value(), nowMs);
-      if (!child.is_null()) out[it.key()] = std::move(child);
+      json normal = Normalize(std::move(child), nowMs);
+      // Keys arrive in the object's own order, so each goes at the end.
+      if (!normal.is_null()) children.emplace_hint(children.end(), key, std::move(normal));
     }
     return out.empty() ? json() : out;
   }
   if (value.is_array()) {
     json out = json::object();
     for (std::size_t i = 0; i < value.size(); ++i) {
-      json child = Normalize(value[i], nowMs);
+      json child = Normalize(std::move(value[i]), nowMs);
       if (!child.is_null()) out[std::to_string(i)] = std::move(child);
     }
     return out.empty() ? json() : out;

@@ -33,7 +33,7 @@ class TreeStore {
   // A client value made storable: every object key validated (DatabaseError InvalidValue), the
   // server-timestamp placeholder {".sv":"timestamp"} replaced by `nowMs`, arrays made objects, nulls
   // and empty objects dropped. Returns null for a value that stores nothing.
-  static json Normalize(const json& value, std::int64_t nowMs);
+  static json Normalize(json value, std::int64_t nowMs);
   // Throws DatabaseError InvalidValue when a value written at `path` would make its top-level node
   // nested deeper than stored JSON may be (SafeJson's cap, which the server enforces on reading).
   // Walks without recursion, so it is safe to call before anything copies or converts the value.
