@@ -149,8 +149,11 @@ void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility*
 }
 
 void BuildChallengeCard(GameObject* body, MenuDisplayUtility* chrome, MenuActionUtility* actions) {
-  GameObject* card = SceneShapes::Box("ChallengeButton", body, {0.5f, 1.f}, {0, -630}, {820, 170});
-  chrome->challengeButton = Group(card);
+  // The card and the expeditions' menu share one group, so the chrome hides whichever of the two the
+  // expeditions' test shows in every mode but the menu's, and showing the group brings back only that one.
+  GameObject* slot = SceneShapes::Box("ChallengeSlot", body, {0.5f, 1.f}, {0, -630}, {820, 170});
+  chrome->challengeButton = Group(slot);
+  GameObject* card = SceneShapes::Stretched("ChallengeButton", slot);
   engine::Shape* face = Fill(card, Color::FromRgb(0xFF7A45), 40);
   face->SetGradient(Color::FromRgb(0xFF9A3C), Color::FromRgb(0xE8505B), 0.f);
   actions->challengeButton = MakeButton(card, face);
@@ -174,7 +177,7 @@ void BuildChallengeCard(GameObject* body, MenuDisplayUtility* chrome, MenuAction
   chrome->challengeDisabled = disabled;
 
   // The expeditions' menu takes the card's place when their test is on.
-  GameObject* menu = SceneShapes::Box("ChallengeMenuButton", body, {0.5f, 1.f}, {0, -630}, {820, 170});
+  GameObject* menu = SceneShapes::Stretched("ChallengeMenuButton", slot);
   engine::Shape* menuFace = Fill(menu, Color::FromRgb(0xFF7A45), 40);
   SceneShapes::Label("Glyph", menu, "\u2691", 80, Color::white, true);
   actions->challengeMenuButton = MakeButton(menu, menuFace);
