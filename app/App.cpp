@@ -96,6 +96,14 @@ bool App::KeepRunning(int frame) const {
 
 int App::Run() {
   engine::MarkMainThread();
+  // A headless run keeps one manual clock from its first step: the services start on it (the embedded
+  // server stamps its writes and fills the boards of the current week and month by it) and the scene
+  // is built on it, so the game and its server agree on the date from the first frame.
+  std::shared_ptr<engine::ManualTimeSource> clock;
+  if (options_.headless) {
+    clock = std::make_shared<engine::ManualTimeSource>();
+    engine::SetTimeSource(clock);
+  }
   ConfigureFolders();
   OpenPreferences();
   StartServices();
@@ -133,9 +141,9 @@ int App::Run() {
 
   int code = 0;
   if (options_.headless && !options_.script.empty()) {
-    code = RunScript(engine);
+    code = RunScript(engine, *clock);
   } else if (options_.headless) {
-    RunHeadless(engine);
+    RunHeadless(engine, *clock);
     if (!options_.screenshot.empty()) {
       auto frame = engine::ScreenCapture::CaptureScreenshotAsTexture();
       if (!frame || !frame->EncodeToPNG(options_.screenshot)) code = 1;
@@ -152,11 +160,9 @@ int App::Run() {
   return code;
 }
 
-int App::RunScript(engine::Engine& engine) {
-  auto clock = std::make_shared<engine::ManualTimeSource>();
-  engine::SetTimeSource(clock);
+int App::RunScript(engine::Engine& engine, engine::ManualTimeSource& clock) {
   engine::Time::Reset();
-  AutomationDriver driver(engine, *clock, options_.screenshotDir);
+  AutomationDriver driver(engine, clock, options_.screenshotDir);
   if (options_.script == "-") return driver.Run(std::cin);
   std::ifstream file(options_.script);
   if (!file) {
@@ -167,12 +173,10 @@ int App::RunScript(engine::Engine& engine) {
 }
 
 // A manual clock moved by one frame per frame: as fast as the machine allows, the same every run.
-void App::RunHeadless(engine::Engine& engine) {
-  auto clock = std::make_shared<engine::ManualTimeSource>();
-  engine::SetTimeSource(clock);
+void App::RunHeadless(engine::Engine& engine, engine::ManualTimeSource& clock) {
   engine::Time::Reset();
   for (int frame = 0; KeepRunning(frame); ++frame) {
-    clock->Advance(1.0 / FrameRate());
+    clock.Advance(1.0 / FrameRate());
     engine::BackgroundWork::WaitIdle();  // as the automation driver does
     engine.Tick();
   }

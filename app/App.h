@@ -10,6 +10,7 @@
 
 namespace engine {
 class Engine;
+class ManualTimeSource;
 }
 
 namespace lorvane {
@@ -27,8 +28,9 @@ class App {
   // Reports, once, a preference store that had to be moved aside at opening (needs the services).
   void ReportPreferencesRecovery();
   bool KeepRunning(int frame) const;
-  void RunHeadless(engine::Engine& engine);
-  int RunScript(engine::Engine& engine);
+  // Headless runs step the manual clock that Run installed before the services started.
+  void RunHeadless(engine::Engine& engine, engine::ManualTimeSource& clock);
+  int RunScript(engine::Engine& engine, engine::ManualTimeSource& clock);
   // `pump` handles window events before each frame and returns false once the window closed.
   void RunRealtime(engine::Engine& engine, const std::function<bool()>& pump);
   static double FrameRate();

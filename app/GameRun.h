@@ -131,9 +131,14 @@ class GameRun {
   }
 
   // A dictionary word for the next slot, with the letters of the level's root word of its length,
-  // not used in the level yet.
+  // not used in the level yet; none while no level is set up (its start may still be on screen).
   std::string WordForNextSlot() const {
-    const auto puzzle = Broker()->LevelInformation->Puzzle;
+    const SinglePlayerBroker* broker = Broker();
+    if (!broker || !broker->LevelInformation || !broker->LevelInformation->Puzzle) {
+      ADD_FAILURE() << "no level is set up on the gameplay screen";
+      return "";
+    }
+    const auto puzzle = broker->LevelInformation->Puzzle;
     const auto next = puzzle->NextUnsolvedWordKeyUltra();
     if (!next) return "";
     // A hint's lock is the only word the slot takes.
