@@ -20,9 +20,11 @@
 #include "engine/core/TimeSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Common.h"
 #include "game/core/WorkerThreads.h"
 
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +33,10 @@
 #include <thread>
 
 namespace lorvane {
+
+namespace {
+constexpr std::uint32_t kHeadlessSeed = 20251;
+}  // namespace
 
 App::App(AppOptions options) : options_(options) {}
 
@@ -103,6 +109,9 @@ int App::Run() {
   if (options_.headless) {
     clock = std::make_shared<engine::ManualTimeSource>();
     engine::SetTimeSource(clock);
+    // And one fixed draw of the game's main-thread chance (wheel orders, challenge levels, prizes),
+    // so a script meets the same game every run.
+    Common::Random().Seed(kHeadlessSeed);
   }
   ConfigureFolders();
   OpenPreferences();
