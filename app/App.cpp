@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "platform/Services.h"
 #include "engine/core/MainThreadQueue.h"
@@ -109,9 +110,10 @@ int App::Run() {
   if (options_.headless) {
     clock = std::make_shared<engine::ManualTimeSource>();
     engine::SetTimeSource(clock);
-    // And one fixed draw of the game's main-thread chance (wheel orders, challenge levels, prizes),
-    // so a script meets the same game every run.
+    // And fixed seeds for the game's main-thread chance (wheel orders, challenge levels, prizes) and
+    // the engine's (particles), so a script meets the same game every run.
     Common::Random().Seed(kHeadlessSeed);
+    engine::Random::Seed(kHeadlessSeed);
   }
   ConfigureFolders();
   OpenPreferences();
