@@ -12,6 +12,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/BackgroundWork.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "platform/Services.h"
 #include "engine/core/MainThreadQueue.h"
@@ -20,9 +21,11 @@
 #include "engine/core/TimeSource.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Common.h"
 #include "game/core/WorkerThreads.h"
 
 #include <chrono>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +34,10 @@
 #include <thread>
 
 namespace lorvane {
+
+namespace {
+constexpr std::uint32_t kHeadlessSeed = 20251;
+}  // namespace
 
 App::App(AppOptions options) : options_(options) {}
 
@@ -103,6 +110,10 @@ int App::Run() {
   if (options_.headless) {
     clock = std::make_shared<engine::ManualTimeSource>();
     engine::SetTimeSource(clock);
+    // And fixed seeds for the game's main-thread chance (wheel orders, challenge levels, prizes) and
+    // the engine's (particles), so a script meets the same game every run.
+    Common::Random().Seed(kHeadlessSeed);
+    engine::Random::Seed(kHeadlessSeed);
   }
   ConfigureFolders();
   OpenPreferences();

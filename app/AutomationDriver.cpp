@@ -1,5 +1,6 @@
 #include "app/AutomationDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -19,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/ScreenCapture.h"
 #include "platform/core/FileUtil.h"
 
@@ -144,6 +146,52 @@ engine::Vector2 CentreOfTappable(const std::string& name) {
   return {r.x + r.width / 2.f, r.y + r.height / 2.f};
 }
 
+// The visible objects whose label shows exactly `text`, in drawing order (the last one on top).
+void CollectShowing(engine::GameObject& object, const std::string& text, const engine::Rect& screen,
+                    std::vector<engine::GameObject*>& found) {
+  if (object.IsDestroying() || !object.activeInHierarchy()) return;
+  const auto* label = object.GetComponent<engine::Text>();
+  if (label && label->text() == text && VisibilityOf(object, screen).visible) found.push_back(&object);
+  for (engine::GameObject* child : object.GetChildren()) CollectShowing(*child, text, screen, found);
+}
+
+// The centres of the objects that show the texts, one object for each text in order: of several
+// showing one text, the topmost not taken yet, so a word with a letter twice passes two letters.
+std::vector<engine::Vector2> CentresShowing(const std::vector<std::string>& texts) {
+  engine::Scene* scene = engine::Scene::Current();
+  const engine::Rect screen = ScreenWorldRect();
+  std::vector<engine::GameObject*> taken;
+  std::vector<engine::Vector2> centres;
+  for (const std::string& text : texts) {
+    std::vector<engine::GameObject*> found;
+    if (scene)
+      for (engine::GameObject* root : scene->roots()) CollectShowing(*root, text, screen, found);
+    engine::GameObject* pick = nullptr;
+    for (auto it = found.rbegin(); it != found.rend() && !pick; ++it)
+      if (std::find(taken.begin(), taken.end(), *it) == taken.end()) pick = *it;
+    if (!pick) throw ScriptError("no more visible objects showing \"" + text + "\"");
+    taken.push_back(pick);
+    const engine::Rect r = pick->transform().worldRect();
+    centres.push_back({r.x + r.width / 2.f, r.y + r.height / 2.f});
+  }
+  return centres;
+}
+
+// The `--seconds S` of a drag's words (removed from them), or the default.
+double DragSeconds(std::vector<std::string>& words) {
+  double seconds = 0.25;
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    if (words[i] != "--seconds") continue;
+    if (i + 1 >= words.size()) throw ScriptError("--seconds needs a value");
+    seconds = Seconds(words[i + 1]);
+    words.erase(words.begin() + static_cast<std::ptrdiff_t>(i), words.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+    --i;
+  }
+  return seconds;
+}
+
+int DragFrames(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds / AutomationDriver::kFrameSeconds))); }
+
 }  // namespace
 
 int AutomationDriver::Run(std::istream& script) {
@@ -183,20 +231,21 @@ int AutomationDriver::Run(std::istream& script) {
         const engine::Vector2 at = CentreOfTappable(words[1]);
         engine::PointerGesture::Tap(ToScreen(at.x, at.y), frame);
       } else if (command == "drag") {
-        double seconds = 0.25;
+        const double seconds = DragSeconds(words);
         std::vector<double> values;
-        for (std::size_t i = 1; i < words.size(); ++i) {
-          if (words[i] == "--seconds") {
-            if (i + 1 >= words.size()) throw ScriptError("--seconds needs a value");
-            seconds = Seconds(words[++i]);
-          } else {
-            values.push_back(Coordinate(words[i]));
-          }
-        }
+        for (std::size_t i = 1; i < words.size(); ++i) values.push_back(Coordinate(words[i]));
         if (values.size() < 4 || values.size() % 2 != 0) throw ScriptError("drag takes at least two X Y points");
         std::vector<engine::Vector2> points;
         for (std::size_t i = 0; i < values.size(); i += 2) points.push_back(ToScreen(values[i], values[i + 1]));
-        engine::PointerGesture::Drag(points, std::max(1, static_cast<int>(std::lround(seconds / kFrameSeconds))), frame);
+        engine::PointerGesture::Drag(points, DragFrames(seconds), frame);
+      } else if (command == "drag-over") {
+        const double seconds = DragSeconds(words);
+        if (words.size() < 2) throw ScriptError("drag-over takes at least one text");
+        std::vector<engine::Vector2> points;
+        for (const engine::Vector2& at : CentresShowing({words.begin() + 1, words.end()})) points.push_back(ToScreen(at.x, at.y));
+        // A press and release on one object is still a drag: it starts and ends there.
+        if (points.size() == 1) points.push_back(points.front());
+        engine::PointerGesture::Drag(points, DragFrames(seconds), frame);
       } else if (command == "press" || command == "move" || command == "release") {
         if (words.size() != 3) throw ScriptError(command + " takes X Y");
         const engine::Vector2 at = ToScreen(Coordinate(words[1]), Coordinate(words[2]));

@@ -7,9 +7,12 @@
 //   tap-on NAME         tap the centre of the object of that name that a tap reaches (visible and
 //                       raycastable; of several, the one drawn last, on top); none is a script error
 //   drag X1 Y1 X2 Y2 ... [--seconds S]   press, move along the points over S seconds (0.25), release
+//   drag-over TEXT ... [--seconds S]     drag through the centres of the visible objects whose label
+//                       shows each text, in order (of several, the topmost not passed yet: the
+//                       letters of a word on the wheel); a text nothing more shows is a script error
 //   press X Y / move X Y / release X Y   one step of a drag held across commands, one frame each
 //   type TEXT           type text (into the focused text field)
-//   key back            press the back key
+//   key back|return|backspace   press the back key, or a key of the focused text field
 //   screenshot NAME.png draw the scene as it stands and write it into the screenshot folder
 //   dump NAME.json      write the scene tree (names, active flags, world rectangles, visible,
 //                       raycastable, texts, component types, interactable) into the screenshot folder

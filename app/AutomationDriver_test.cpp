@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -11,7 +12,12 @@
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/render/ShapeMesh.h"
 #include "engine/render/Texture.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Text.h"
 #include "engine/testing/HeadlessApp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScreenCapture.h"
@@ -182,6 +188,61 @@ TEST_F(DriverTest, TapOnFindsTheObjectATapReachesByItsName) {
   EXPECT_EQ(Run("tap-on NoSuchThing\n"), 2);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("script line 1: no object named \"NoSuchThing\""),
             std::string::npos);
+}
+
+// Where the pointer went, in world units, frame by frame.
+class TouchTrail : public engine::Behaviour {
+ public:
+  std::vector<engine::Vector2> points;
+  void Update() override {
+    for (const engine::Touch& touch : engine::Input::touches())
+      points.push_back(engine::Camera::main().ScreenToWorldPoint(touch.position));
+  }
+};
+
+// A label at a point of the canvas (its centre, world units).
+void LabelAt(engine::GameObject& canvas, const std::string& text, engine::Vector2 centre) {
+  engine::GameObject* box = engine::GameObject::Create("Letter", &canvas);
+  engine::RectTransform& rt = box->transform();
+  rt.SetAnchors(engine::Vector2{0, 0}, engine::Vector2{0, 0});
+  rt.SetPivot(engine::Vector2{0.5f, 0.5f});
+  rt.SetAnchoredPosition(centre);
+  rt.SetSizeDelta(engine::Vector2{100, 100});
+  box->AddComponent<engine::Text>()->SetText(text);
+}
+
+TEST_F(DriverTest, DragOverPassesTheLabelsOfTheTextsInOrderEachOnce) {
+  engine::GameObject* canvas = nullptr;
+  for (engine::GameObject* root : engine::Scene::Current()->roots())
+    if (root->name() == "Canvas") canvas = root;
+  ASSERT_TRUE(canvas);
+  // Two labels show "E": a word with E twice passes both, the one drawn on top first.
+  LabelAt(*canvas, "E", {200, 300});
+  LabelAt(*canvas, "T", {540, 600});
+  LabelAt(*canvas, "E", {880, 300});
+  auto* trail = canvas->AddComponent<TouchTrail>();
+  ASSERT_EQ(Run("frames 1\ndrag-over E T E --seconds 1\nframes 1\n"), 0);
+  ASSERT_GE(trail->points.size(), 30u);
+  auto near = [](engine::Vector2 a, engine::Vector2 b) { return engine::Vector2::Distance(a, b) < 2.f; };
+  EXPECT_TRUE(near(trail->points.front(), {880, 300}));
+  EXPECT_TRUE(near(trail->points.back(), {200, 300}));
+  EXPECT_TRUE(std::any_of(trail->points.begin(), trail->points.end(), [&](engine::Vector2 p) { return near(p, {540, 600}); }));
+
+  const struct {
+    const char* script;
+    const char* message;
+  } errors[] = {
+      {"drag-over E T E E\n", "script line 1: no more visible objects showing \"E\""},
+      {"drag-over Q\n", "script line 1: no more visible objects showing \"Q\""},
+      {"drag-over --seconds 1\n", "script line 1: drag-over takes at least one text"},
+      {"drag-over E --seconds\n", "script line 1: --seconds needs a value"},
+  };
+  for (const auto& c : errors) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Run(c.script), 2) << c.script;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
 }
 
 TEST_F(DriverTest, TheEdgesOfTheBoundsAreAccepted) {

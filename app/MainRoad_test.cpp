@@ -356,6 +356,48 @@ TEST(MainRoad, ShortOfGoldTheHintOpensTheShopWhereTheSheetSellsGold) {
   std::filesystem::remove_all(folder);
 }
 
+// A shop opened for lack of gold and left without buying ends on the free gold: the lucky wheel
+// while a spin is left, the rewarded-video gold once the day's spins are used; nothing is paid.
+TEST(MainRoad, LeavingTheShopShortOfGoldWithoutBuyingOffersTheFreeGold) {
+  const struct {
+    int spinsUsed;
+    const char* offer;
+  } cases[] = {{0, "LuckyWheelPopupView"}, {FreeGoldConfig::MaxSpinCount, "HundoRewardedPopupView"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offer);
+    const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-offer-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    {
+      GameRun game(folder / "preferences.sqlite", [&](const engine::testing::HeadlessApp& app) {
+        AS::Language = Language::EN;
+        LS::Set(SKe::Level, 6);
+        LS::Set(SKe::ProgressAnimationPlayedFor, 6);
+        LS::Set(SKe::GoldAmount, 0);
+        LS::Set(SKe::HintAmount, 0);
+        FreeGoldConfig::isFirstOpen = false;
+        LS::Set(SKe::LuckyWheelShowTime, engine::Clock::Now());
+        for (int spin = 0; spin < c.spinsUsed; ++spin) FreeGoldConfig::IncreaseSpinCount();
+        platform::Services::SetCurrent(AdServices(app));
+      });
+      auto* navigation = engine::FindObjectOfType<UINavigation>();
+      ASSERT_EQ(game.Run("tap 540 420\nwait 3"), 0);
+      ASSERT_EQ(game.Screen(), "GameplayView");
+      ASSERT_EQ(game.Press(Hint::Instance()), 0);
+      ASSERT_TRUE(navigation->CurrentPopup());
+      ASSERT_EQ(navigation->CurrentPopup()->ViewId(), "ShopPopupView");
+      ASSERT_EQ(game.Run("key back\nwait 1.5"), 0);
+      ASSERT_TRUE(navigation->CurrentPopup());
+      EXPECT_EQ(navigation->CurrentPopup()->ViewId(), c.offer);
+      EXPECT_EQ(game.Screen(), "GameplayView");
+      EXPECT_EQ(LS::Get(SKe::GoldAmount), 0);
+      EXPECT_EQ(game.PlacedCells(), 0);
+    }
+    platform::Services::SetCurrent(nullptr);
+    std::filesystem::remove_all(folder);
+  }
+}
+
 // The free gold of the main screen: the menu's lucky-wheel button opens the wheel, a watched test
 // video spins it and its prize is stored before the wheel stops; with ten levels played today the
 // quest button pays the day's reward through the sack, and afterwards opens the quest screen with

@@ -70,7 +70,8 @@ LanguagePopupView* LanguagePopupBuilder::Build(GameObject& popupsRoot) {
   root->SetActive(false);
   SceneParts::Rounded(root, Color(0.12f, 0.10f, 0.22f, 0.6f), 0, true);  // takes the touches under it
 
-  GameObject* card = SceneParts::Centre("Content", root, Vector2{0, 0}, Vector2{980, 1640});
+  // Low enough that the menu's sun, which stays above every popup, leaves the header readable.
+  GameObject* card = SceneParts::Centre("Content", root, Vector2{0, -70}, Vector2{980, 1500});
   card->transform().SetLocalScale(Vector2{0.5f, 0.5f});
   GameObject* shadow = SceneParts::Fill("Shadow", card);
   shadow->transform().SetAnchoredPosition(Vector2{0, -14});
@@ -91,7 +92,7 @@ LanguagePopupView* LanguagePopupBuilder::Build(GameObject& popupsRoot) {
   titleObject->transform().SetLocalScale(Vector2{0, 0});
 
   // The scroll view and its grid.
-  GameObject* scrollObject = SceneParts::Top("ScrollView", card, 340, Vector2{900, 1070});
+  GameObject* scrollObject = SceneParts::Top("ScrollView", card, 340, Vector2{900, 930});
   const SceneParts::VerticalScroll list = SceneParts::MakeVerticalScroll(scrollObject, "Layout");
   auto* grid = list.content->AddComponent<engine::GridLayoutGroup>();
   grid->SetConstraint(engine::GridLayoutGroup::Constraint::FixedColumnCount);
@@ -100,7 +101,7 @@ LanguagePopupView* LanguagePopupBuilder::Build(GameObject& popupsRoot) {
   grid->SetPadding(engine::RectOffset{0, 0, 6, 6});
 
   // The confirm button, hidden until a language is tapped.
-  GameObject* confirmObject = SceneParts::Top("ConfirmButton", card, 1440, Vector2{640, 150});
+  GameObject* confirmObject = SceneParts::Top("ConfirmButton", card, 1300, Vector2{640, 150});
   auto* confirmFace = SceneParts::Gradient(confirmObject, Color::FromRgb(0x2FB36B), Color::FromRgb(0x6FDB94), 75, true);
   auto* confirm = confirmObject->AddComponent<engine::Button>();
   confirm->SetTargetGraphic(confirmFace);

@@ -168,7 +168,8 @@ BonusWordsPopupView* BonusWordsBuilder::BuildPopup(GameObject* popupLayer, GameO
 
   // The piggy bank.
   GameObject* bank = Box("PiggyBank", box, kCentre, {0, -150}, {820, 640});
-  GameObject* stateObject = Box("StateText", bank, {0.5f, 1.f}, {0, -20}, {800, 70});
+  // Two lines above the jar: the full bank's words run longer than one.
+  GameObject* stateObject = Box("StateText", bank, {0.5f, 1.f}, {0, -8}, {800, 100});
   engine::Text* stateText = SceneWidgets::Label(stateObject, "", 38, PopupParts::kMuted, true);
   GameObject* notFull = BankPicture("CacheNotFull", bank, {0, 60}, 0.4f);
   GameObject* fullJar = BankPicture("CacheFull", bank, {0, 60}, 1.f);

@@ -82,8 +82,12 @@ GrammarQuestionManager* GrammarQuizBuilder::Build(GameObject* safeArea) {
   engine::Text *right = nullptr, *wrong = nullptr;
   GameObject* result1 = Count("CorrectResult", results, {-180, -20}, Color::FromRgb(0x23A25B), true, &right);
   GameObject* result2 = Count("WrongResult", results, {180, -20}, Color::FromRgb(0xE5484D), false, &wrong);
+  // The totals' heading: the quiz's own "Your score" in the running language.
   GameObject* result3 = Box("Logo", results, kTop, {0, -300}, {600, 200});
-  SceneWidgets::Label(result3, "Lorvane", 110, kPurple, true);
+  SceneWidgets::Label(result3, "Your score", 80, kPurple, true)
+      ->gameObject()
+      .AddComponent<LocalisedText>()
+      ->textNames = TextNames::gqYourScore;
   engine::Button* next = SceneWidgets::PillButton("ContinueButton", results, 930, "Next", Color::FromRgb(0x23A25B),
                                                   Color::FromRgb(0x5FD98A), {560, 160});
   if (GameObject* label = next->gameObject().Find("Face/Label"))

@@ -75,9 +75,10 @@ MiniGameCompleteView* MiniGameBuilder::BuildPanel(LevelCompleteView& popup) {
       ->gameObject()
       .AddComponent<LocalisedText>()
       ->textNames = TextNames::ccminileveltext3;
-  GameObject* coin = Box("Coin", content, kCentre, {-110, -40}, {170, 170});
+  GameObject* coin = Box("Coin", content, kCentre, {-150, -40}, {170, 170});
   SceneShapes::Picture(coin, "UI/Icons/Gold", Color::white, true)->SetRaycastTarget(false);
-  GameObject* amount = Box("Reward", content, kCentre, {90, -40}, {260, 140});
+  // Wide enough for a three-figure reward on one line beside the coin.
+  GameObject* amount = Box("Reward", content, kCentre, {100, -40}, {380, 140});
   engine::Text* reward = SceneWidgets::Label(amount, "+0", 96, Color::FromRgb(0xB26A00), true);
   auto* panel = panelObject->AddComponent<MiniGameCompleteView>();
   panel->rewardText = reward;

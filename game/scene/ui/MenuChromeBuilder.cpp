@@ -151,8 +151,8 @@ void BuildHeader(GameObject* all, MenuDisplayUtility* chrome, MenuActionUtility*
 }
 
 void BuildChallengeCard(GameObject* body, MenuDisplayUtility* chrome, MenuActionUtility* actions) {
-  // The daily card and the expeditions' menu share one slot, which the chrome shows and hides with
-  // the menu; which of the two it holds follows the expeditions' test.
+  // The card and the expeditions' menu share one group, so the chrome hides whichever of the two the
+  // expeditions' test shows in every mode but the menu's, and showing the group brings back only that one.
   GameObject* slot = SceneShapes::Box("ChallengeSlot", body, {0.5f, 1.f}, {0, -630}, {820, 170});
   chrome->challengeButton = Group(slot);
   GameObject* card = SceneShapes::Stretched("ChallengeButton", slot);
@@ -179,14 +179,17 @@ void BuildChallengeCard(GameObject* body, MenuDisplayUtility* chrome, MenuAction
   chrome->challengeDisabled = disabled;
 
   // The expeditions' menu takes the card's place when their test is on.
+  // It wears the card's look: the badge, and the hub's two halves named where the card names the day's.
   GameObject* menu = SceneShapes::Stretched("ChallengeMenuButton", slot);
   engine::Shape* menuFace = Fill(menu, Color::FromRgb(0xFF7A45), 40);
   menuFace->SetGradient(Color::FromRgb(0xFF9A3C), Color::FromRgb(0xE8505B), 0.f);
-  GameObject* flag = SceneShapes::Box("Badge", menu, {0.f, 0.5f}, {100, 0}, {120, 120});
-  Fill(flag, Color::white.WithAlpha(0.25f), 0, true)->SetRaycastTarget(false);
-  SceneShapes::Label("Glyph", flag, "\u2691", 72, Color::FromRgb(0xFFF1A8), true);
-  GameObject* menuName = SceneShapes::Box("ChallengeMenuText", menu, {0.5f, 0.5f}, {60, 0}, {600, 80});
-  SceneShapes::Label("Label", menuName, TextOr(TextNames::challengepopup1, true), 52, Color::white, true);
+  GameObject* menuBadge = SceneShapes::Box("Badge", menu, {0.f, 0.5f}, {100, 0}, {120, 120});
+  Fill(menuBadge, Color::white.WithAlpha(0.25f), 0, true)->SetRaycastTarget(false);
+  SceneShapes::Label("Glyph", menuBadge, "\u2691", 72, Color::FromRgb(0xFFF1A8), true);
+  GameObject* title = SceneShapes::Box("Title", menu, {0.5f, 0.5f}, {60, 30}, {600, 70});
+  SceneShapes::Label("Label", title, TextOr(TextNames::challengepopup1, true), 46, Color::white, true);
+  GameObject* subtitle = SceneShapes::Box("Subtitle", menu, {0.5f, 0.5f}, {60, -36}, {600, 60});
+  SceneShapes::Label("Label", subtitle, TextOr(TextNames::challengepopup2), 42, Color::FromRgb(0xFFF1A8), true);
   actions->challengeMenuButton = MakeButton(menu, menuFace);
   menu->SetActive(false);
 }
