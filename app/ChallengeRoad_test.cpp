@@ -47,13 +47,8 @@ namespace {
 
 // The game's services with the sandbox ad network on the app's folders; videos run 5 s.
 std::shared_ptr<platform::Services> ChallengeServices(const engine::testing::HeadlessApp& app) {
-  platform::ServicesOptions options;
-  options.dataDir = app.persistentDataPath() / "device";
-  options.serverDir = app.dataPath() / "server";
-  options.defaultSeedDir = app.dataPath() / "no-seed";
-  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
-                      {"consentRequired", false}, {"adSandbox", {{"rewardedVideoSeconds", 5}}}};
-  return std::make_shared<platform::Services>(std::move(options));
+  return RoadServices(app.persistentDataPath() / "device", app.dataPath() / "server", app.dataPath() / "no-seed",
+                      {{"adSandbox", {{"rewardedVideoSeconds", 5}}}});
 }
 
 // A run of the game with the expeditions' test stored on or off and the ad network started.

@@ -33,8 +33,25 @@
 #include "game/services/TinyBrillianceObj.h"
 #include "game/storage/LS.h"
 #include "game/storage/SKe.h"
+#include "platform/Services.h"
 
 namespace lorvane {
+
+// The game's services for a road on its own folders, answering at once: no delays, no consent
+// question, a 5 s time-out; `extra` adds settings or overrides these.
+inline std::shared_ptr<platform::Services> RoadServices(const std::filesystem::path& dataDir,
+                                                        const std::filesystem::path& serverDir,
+                                                        const std::filesystem::path& seedDir,
+                                                        const nlohmann::json& extra = nlohmann::json::object()) {
+  platform::ServicesOptions options;
+  options.dataDir = dataDir;
+  options.serverDir = serverDir;
+  options.defaultSeedDir = seedDir;
+  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
+                      {"consentRequired", false}};
+  options.settings.update(extra);
+  return std::make_shared<platform::Services>(std::move(options));
+}
 
 // One run of the game on the data folder's store: the app, the renderer and the game's scene.
 class GameRun {

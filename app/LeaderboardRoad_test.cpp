@@ -30,14 +30,9 @@ namespace {
 constexpr int kFillerPlayers = 40;
 
 std::shared_ptr<platform::Services> BoardDevice(const std::filesystem::path& folder) {
-  platform::ServicesOptions options;
-  options.dataDir = folder / "services";
-  options.serverDir = folder / "server";
-  options.defaultSeedDir = folder / "no-seed";
-  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
-                      {"passwordHashIterations", 1000}, {"consentRequired", false},
-                      {"boardFiller", {{"players", kFillerPlayers}, {"languages", {"EN"}}}}};
-  return std::make_shared<platform::Services>(std::move(options));
+  return RoadServices(folder / "services", folder / "server", folder / "no-seed",
+                      {{"passwordHashIterations", 1000},
+                       {"boardFiller", {{"players", kFillerPlayers}, {"languages", {"EN"}}}}});
 }
 
 // Frames until the list has drawn its board (the load runs on a thread of its own).

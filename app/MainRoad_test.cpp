@@ -228,13 +228,7 @@ TEST(MainRoad, ThreeLevelsThroughTheWheelThenAResumedFourth) {
 // The game's services with the sandbox ad network, on the app's temporary folders; they answer at once
 // but ads take the network's own second to load.
 std::shared_ptr<platform::Services> AdServices(const engine::testing::HeadlessApp& app) {
-  platform::ServicesOptions options;
-  options.dataDir = app.persistentDataPath() / "device";
-  options.serverDir = app.dataPath() / "server";
-  options.defaultSeedDir = app.dataPath() / "no-seed";
-  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
-                      {"consentRequired", false}};
-  return std::make_shared<platform::Services>(std::move(options));
+  return RoadServices(app.persistentDataPath() / "device", app.dataPath() / "server", app.dataPath() / "no-seed");
 }
 
 // Past the start levels of banners (5) and interstitials (13): the banner is up while the level is
@@ -517,13 +511,7 @@ TEST(MainRoad, TheButterflyGiftCountsDownAndPaysOnceCollected) {
 // One device of the cloud-save road: its own data folder, the server folder shared with the others.
 std::shared_ptr<platform::Services> DeviceServices(const std::filesystem::path& device,
                                                    const std::filesystem::path& server) {
-  platform::ServicesOptions options;
-  options.dataDir = device / "services";
-  options.serverDir = server;
-  options.defaultSeedDir = device / "no-seed";
-  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
-                      {"passwordHashIterations", 1000}, {"consentRequired", false}};
-  return std::make_shared<platform::Services>(std::move(options));
+  return RoadServices(device / "services", server, device / "no-seed", {{"passwordHashIterations", 1000}});
 }
 
 // Signs the device in to the road's one account (made by the first device) and records a provider

@@ -23,13 +23,7 @@ namespace lorvane {
 namespace {
 
 std::shared_ptr<platform::Services> Phone(const std::filesystem::path& folder) {
-  platform::ServicesOptions options;
-  options.dataDir = folder / "services";
-  options.serverDir = folder / "server";
-  options.defaultSeedDir = folder / "no-seed";
-  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
-                      {"consentRequired", false}};
-  return std::make_shared<platform::Services>(std::move(options));
+  return RoadServices(folder / "services", folder / "server", folder / "no-seed");
 }
 
 std::string TopPopup() {

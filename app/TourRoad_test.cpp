@@ -41,13 +41,8 @@ namespace {
 // The device's services on a server seeded from the content build: its file store holds the
 // location pictures and thumbnails.
 std::shared_ptr<platform::Services> SeededServices(const std::filesystem::path& folder) {
-  platform::ServicesOptions options;
-  options.dataDir = folder / "services";
-  options.serverDir = folder / "server";
-  options.defaultSeedDir = platform::PlatformSettings::DefaultSeedDir(engine::Resources::Root());
-  options.settings = {{"databaseDelaySeconds", 0}, {"sdkDelaySeconds", 0}, {"timeoutSeconds", 5},
-                      {"consentRequired", false}};
-  return std::make_shared<platform::Services>(std::move(options));
+  return RoadServices(folder / "services", folder / "server",
+                      platform::PlatformSettings::DefaultSeedDir(engine::Resources::Root()));
 }
 
 // The frame as the player sees it.
