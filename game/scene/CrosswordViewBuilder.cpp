@@ -16,6 +16,7 @@
 #include "game/gameplay/ui/CrosswordLetterView.h"
 #include "game/gameplay/ui/CrosswordView.h"
 #include "game/gameplay/ui/SelectedWordView.h"
+#include "game/scene/SceneParts.h"
 #include "game/scene/gameplay/TargetedHintMarkerBuilder.h"
 
 using engine::Color;
@@ -75,12 +76,8 @@ CrosswordView* CrosswordViewBuilder::Build(GameObject* area) {
 
   GameObject* lineObject = GameObject::Create("CrosswordLine", templates);
   lineObject->transform().SetSizeDelta({area->transform().rect().width, 100});
-  auto* lineLayout = lineObject->AddComponent<engine::HorizontalLayoutGroup>();
-  lineLayout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  lineLayout->SetChildControlWidth(false);
-  lineLayout->SetChildControlHeight(false);
-  lineLayout->SetChildForceExpandWidth(false);
-  lineLayout->SetChildForceExpandHeight(false);
+  auto* lineLayout = SceneParts::KeepSizes(lineObject->AddComponent<engine::HorizontalLayoutGroup>(),
+                                           engine::TextAnchor::MiddleCenter);
 
   GameObject* boxObject = GameObject::Create("CrosswordBox", templates);
   boxObject->transform().SetSizeDelta({100, 100});
@@ -113,12 +110,8 @@ CrosswordView* CrosswordViewBuilder::Build(GameObject* area) {
   letter->text = Label(letterObject, 64, Color::white);
 
   GameObject* boardObject = Stretch("Crossword", area);
-  auto* layout = boardObject->AddComponent<engine::VerticalLayoutGroup>();
-  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
+  auto* layout = SceneParts::KeepSizes(boardObject->AddComponent<engine::VerticalLayoutGroup>(),
+                                       engine::TextAnchor::MiddleCenter);
   auto* view = boardObject->AddComponent<CrosswordView>();
   view->verticalLayout = layout;
   view->crosswordLineTemplate = lineLayout;

@@ -7,6 +7,7 @@
 #include "engine/render/TextLayout.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Vector2.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shape.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,19 @@ engine::GameObject* Fill(const std::string& name, engine::GameObject* parent, fl
 engine::GameObject* Top(const std::string& name, engine::GameObject* parent, float top, engine::Vector2 size, float x = 0.0f);
 // A child of a fixed size centred `position` away from the parent's centre.
 engine::GameObject* Centre(const std::string& name, engine::GameObject* parent, engine::Vector2 position, engine::Vector2 size);
+
+// Sets a row's or column's layout to line its children up `spacing` apart at `alignment`, each
+// keeping its own size; returns the layout.
+template <class Layout>
+Layout* KeepSizes(Layout* layout, engine::TextAnchor alignment, float spacing = 0.0f) {
+  layout->SetChildAlignment(alignment);
+  layout->SetSpacing(spacing);
+  layout->SetChildControlWidth(false);
+  layout->SetChildControlHeight(false);
+  layout->SetChildForceExpandWidth(false);
+  layout->SetChildForceExpandHeight(false);
+  return layout;
+}
 
 // Makes the object a vertical scroll view: a masked viewport filling it (drags start anywhere in it)
 // and a content object named `contentName` along its top edge, as tall as its layout makes it.

@@ -170,14 +170,9 @@ ShopPopupView* ShopPopupBuilder::Build(GameObject& popupsRoot) {
   srt.SetAnchoredPosition(Vector2{0, (40 - 450) / 2.f});
   const SceneParts::VerticalScroll list = SceneParts::MakeVerticalScroll(scrollObject, "Content");
   GameObject* content = list.content;
-  auto* layout = content->AddComponent<engine::VerticalLayoutGroup>();
-  layout->SetSpacing(28);
+  auto* layout = SceneParts::KeepSizes(content->AddComponent<engine::VerticalLayoutGroup>(),
+                                       engine::TextAnchor::UpperCenter, 28);
   layout->SetPadding(engine::RectOffset{0, 0, 20, 40});
-  layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
 
   std::vector<engine::Ref<engine::RectTransform>> headers;
   headers.emplace_back(Header(content, "HeaderOffers", TextNames::SpecialOfferText));

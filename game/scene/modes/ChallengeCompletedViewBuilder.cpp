@@ -64,13 +64,7 @@ Gift* BuildGift(GameObject* holder, int index, Color lid, Color box) {
   gift->gem = gem;
   gift->gemText = Caption(SceneParts::Centre("GemText", object, {20, 8}, {70, 32}), "", 22, Color::white);
   GameObject* row = SceneParts::Centre("PowerUps", object, {0, -36}, {kGiftBottomSize.x - 12, kItemSize});
-  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
-  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  layout->SetSpacing(6);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
+  SceneParts::KeepSizes(row->AddComponent<engine::HorizontalLayoutGroup>(), engine::TextAnchor::MiddleCenter, 6);
   gift->hintPowerup = Item(row, "Hint", "UI/Icons/Hint", Color::white, gift->hintPowerupText);
   gift->targetedHintPowerup =
       Item(row, "TargetedHint", "UI/Icons/TargetedHint", Color::FromRgb(0x6FD1F5), gift->targetedHintPowerupText);

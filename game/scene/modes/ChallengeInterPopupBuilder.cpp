@@ -60,13 +60,7 @@ ChallengeInterPopupView* ChallengeInterPopupBuilder::Build(GameObject& popupLaye
   view->starsAlpha = starsRow->AddComponent<engine::CanvasGroup>();
   StarRow(starsRow, {0, 0}, kStarSlots, 110, 6, &view->startContainers, &view->stars);
   // A run shows only its own games' slots: the row closes up around them in the middle.
-  auto* layout = starsRow->AddComponent<engine::HorizontalLayoutGroup>();
-  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  layout->SetSpacing(6);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
+  SceneParts::KeepSizes(starsRow->AddComponent<engine::HorizontalLayoutGroup>(), engine::TextAnchor::MiddleCenter, 6);
   view->winText = Caption(SceneParts::Centre("WinText", card, {0, 130}, {860, 100}), "", 70, kGold);
   view->explanationText = Caption(SceneParts::Centre("Explanation", card, {0, 10}, {780, 130}), "", 42,
                                   Color(1.f, 1.f, 1.f, 0.9f), false);

@@ -67,13 +67,7 @@ RegisterPopupView* RegisterPopupBuilder::Build(GameObject& popupsRoot) {
   text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
 
   GameObject* column = SceneParts::Top("Providers", content, 400, Vector2{820, 500});
-  auto* layout = column->AddComponent<engine::VerticalLayoutGroup>();
-  layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  layout->SetSpacing(34);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
+  SceneParts::KeepSizes(column->AddComponent<engine::VerticalLayoutGroup>(), engine::TextAnchor::UpperCenter, 34);
   const KindButton google = ProviderButton("GoogleButton", column, TextNames::signin_desc2, Color::FromRgb(0x3A73D9),
                                            Color::FromRgb(0x6FA2F2));
   const KindButton apple =

@@ -109,13 +109,7 @@ InGameNotificationService* NotificationCarouselBuilder::Build(GameObject& frame,
 
   GameObject* pagination = SceneParts::Centre("Pagination", root, {(kCharacterWidth + 10) / 2, -size.y / 2 + 12},
                                               {width, 30});
-  auto* row = pagination->AddComponent<engine::HorizontalLayoutGroup>();
-  row->SetSpacing(8);
-  row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
-  row->SetChildForceExpandWidth(false);
-  row->SetChildForceExpandHeight(false);
+  SceneParts::KeepSizes(pagination->AddComponent<engine::HorizontalLayoutGroup>(), engine::TextAnchor::MiddleCenter, 8);
   snap->pagination = pagination;
 
   // While the daily quest is open the bubble shows its tip instead of the cards.

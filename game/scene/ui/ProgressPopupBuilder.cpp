@@ -95,13 +95,7 @@ CountryView* CardTemplate(GameObject* parent) {
   view->collectedIcon = collected;
 
   GameObject* row = SceneParts::Top("Locations", root, 12 + kBandHeight + 18, {kCardSize.x - 60, kThumbSize.y});
-  auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
-  layout->SetSpacing(20);
-  layout->SetChildAlignment(engine::TextAnchor::MiddleCenter);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
+  SceneParts::KeepSizes(row->AddComponent<engine::HorizontalLayoutGroup>(), engine::TextAnchor::MiddleCenter, 20);
   view->cardsTransform = &row->transform();
   view->locationThumbTemplate = ThumbTemplate(root);
 
@@ -133,14 +127,9 @@ ProgressPopupView* ProgressPopupBuilder::Build(GameObject& popupLayer) {
   srt.SetSizeDelta(Vector2{0, -kHeaderHeight});
   srt.SetAnchoredPosition(Vector2{0, -kHeaderHeight / 2});
   const SceneParts::VerticalScroll list = SceneParts::MakeVerticalScroll(scrollObject, "Content");
-  auto* layout = list.content->AddComponent<engine::VerticalLayoutGroup>();
-  layout->SetSpacing(36);
+  auto* layout = SceneParts::KeepSizes(list.content->AddComponent<engine::VerticalLayoutGroup>(),
+                                       engine::TextAnchor::UpperCenter, 36);
   layout->SetPadding(engine::RectOffset{0, 0, 30, 60});
-  layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  layout->SetChildControlWidth(false);
-  layout->SetChildControlHeight(false);
-  layout->SetChildForceExpandWidth(false);
-  layout->SetChildForceExpandHeight(false);
 
   auto* popup = root->AddComponent<ProgressPopupView>();
   popup->background = background;
