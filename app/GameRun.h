@@ -79,6 +79,13 @@ class GameRun {
     return navigation && navigation->CurrentScreen() ? navigation->CurrentScreen()->ViewId() : "";
   }
 
+  // The popup on top; empty when none is open.
+  static std::string TopPopup() {
+    auto* navigation = engine::FindObjectOfType<UINavigation>();
+    IGamePopupView* top = navigation ? navigation->CurrentPopup() : nullptr;
+    return top ? top->ViewId() : "";
+  }
+
   SinglePlayerBroker* Broker() const { return engine::FindObjectOfType<SinglePlayerBroker>(); }
 
   // Drags over the wheel letters that spell the word, in order; false when the wheel lacks one.

@@ -26,31 +26,25 @@ std::shared_ptr<platform::Services> Phone(const std::filesystem::path& folder) {
   return RoadServices(folder / "services", folder / "server", folder / "no-seed");
 }
 
-std::string TopPopup() {
-  auto* navigation = engine::FindObjectOfType<UINavigation>();
-  IGamePopupView* top = navigation ? navigation->CurrentPopup() : nullptr;
-  return top ? top->ViewId() : "";
-}
-
 // The whole game from its start-up tasks to the main screen; the lucky wheel the start-up may offer
 // is declined.
 void ToTheMainScreen(GameRun& game) {
   ASSERT_EQ(game.Run("wait 6"), 0);
   ASSERT_EQ(game.Screen(), "MainView");
-  if (TopPopup() == "LuckyWheelPopupView") {
+  if (GameRun::TopPopup() == "LuckyWheelPopupView") {
     ASSERT_EQ(game.Run("key back\nwait 1"), 0);
   }
-  ASSERT_EQ(TopPopup(), "");
+  ASSERT_EQ(GameRun::TopPopup(), "");
 }
 
 // Settings, then its profile button: the profile popup on top with its avatar grid drawn.
 EditProfilePopupView* OpenProfile(GameRun& game) {
   EXPECT_EQ(game.Run(GameRun::TapOn(MenuActionUtility::Instance()->settingsButton.Get())), 0);
-  EXPECT_EQ(TopPopup(), "SettingsPopupView");
+  EXPECT_EQ(GameRun::TopPopup(), "SettingsPopupView");
   SettingsPopupView* settings = SettingsPopupView::Instance();
   if (!settings || !settings->profileButton) return nullptr;
   EXPECT_EQ(game.Run(GameRun::TapOn(settings->profileButton.Get())), 0);
-  EXPECT_EQ(TopPopup(), "EditProfilePopupView");
+  EXPECT_EQ(GameRun::TopPopup(), "EditProfilePopupView");
   EditProfilePopupView* profile = EditProfilePopupView::Instance();
   return profile && !profile->avatars.empty() ? profile : nullptr;
 }
@@ -98,7 +92,7 @@ TEST(ProfileRoad, ANameAndAvatarPickedInTheProfileAreStoredAndShownAtTheNextStar
     ToastMessageGlobal* toast = ToastMessageGlobal::ScreenBanner();
     ASSERT_TRUE(toast && toast->text);
     EXPECT_EQ(toast->text->text(), TextLocalisation::Text(TextNames::ingame194));
-    EXPECT_EQ(TopPopup(), "EditProfilePopupView");
+    EXPECT_EQ(GameRun::TopPopup(), "EditProfilePopupView");
     EXPECT_EQ(LS::Get(SKe::UserName), before);
     ASSERT_EQ(game.Run("wait 0.5"), 0);
     game.Screenshot("profile-refused.png");
@@ -116,7 +110,7 @@ TEST(ProfileRoad, ANameAndAvatarPickedInTheProfileAreStoredAndShownAtTheNextStar
     EXPECT_EQ(LS::Get(SKe::AvatarId), picked);
     EXPECT_TRUE(LS::HasMilestoneReached(Milestone::UsernameChanged));
     game.Screenshot("profile-stored.png");
-    EXPECT_NE(TopPopup(), "EditProfilePopupView");
+    EXPECT_NE(GameRun::TopPopup(), "EditProfilePopupView");
     engine::Preferences().Save();
   }
   {

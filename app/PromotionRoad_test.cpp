@@ -26,12 +26,6 @@
 namespace lorvane {
 namespace {
 
-std::string TopPopup() {
-  auto* navigation = engine::FindObjectOfType<UINavigation>();
-  IGamePopupView* top = navigation ? navigation->CurrentPopup() : nullptr;
-  return top ? top->ViewId() : "";
-}
-
 TEST(PromotionRoad, ThePopupGoesStraightIntoTheAdvertisedChallenge) {
   struct Case {
     const char* name;
@@ -75,7 +69,7 @@ TEST(PromotionRoad, ThePopupGoesStraightIntoTheAdvertisedChallenge) {
       game.Run("frames 2");
       game.Screenshot(std::string("promotion-button-") + c.name + ".png");
       game.Press(promo);
-      ASSERT_EQ(TopPopup(), "ChallengePromoView");
+      ASSERT_EQ(GameRun::TopPopup(), "ChallengePromoView");
       EXPECT_TRUE(promo->popupOpened);
       game.Screenshot(std::string("promotion-") + c.name + ".png");
 
@@ -91,7 +85,7 @@ TEST(PromotionRoad, ThePopupGoesStraightIntoTheAdvertisedChallenge) {
         EXPECT_EQ(LSh::ActiveChallenge->IsExpedition, c.expedition);
         EXPECT_TRUE(promo->challengeStarted);  // its event went out as started
       } else {
-        EXPECT_EQ(TopPopup(), "ShopPopupView");  // the wallet offers gold
+        EXPECT_EQ(GameRun::TopPopup(), "ShopPopupView");  // the wallet offers gold
       }
       LSh::ResetActiveChallenge();
       Bootstrap::GameMode = GameMode::SinglePlayer;

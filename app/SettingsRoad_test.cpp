@@ -41,12 +41,6 @@ void Shot(GameRun& game, const std::string& name) {
   EXPECT_TRUE(std::filesystem::exists(game.Screenshot(name))) << name;
 }
 
-std::string TopPopup() {
-  auto* navigation = engine::FindObjectOfType<UINavigation>();
-  IGamePopupView* top = navigation ? navigation->CurrentPopup() : nullptr;
-  return top ? top->ViewId() : "";
-}
-
 TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
   const auto folder = std::filesystem::temp_directory_path() / ("lorvane-road-settings-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
@@ -60,7 +54,7 @@ TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
     ASSERT_EQ(game.Screen(), "MainView");
     game.Run("wait 12");  // the reminders are planned
     ASSERT_EQ(game.Run(GameRun::TapOn(MenuActionUtility::Instance()->settingsButton.Get())), 0);
-    ASSERT_EQ(TopPopup(), "SettingsPopupView");
+    ASSERT_EQ(GameRun::TopPopup(), "SettingsPopupView");
     SettingsPopupView* popup = SettingsPopupView::Instance();
     Shot(game, "settings.png");
     AudioService* audio = AudioService::Instance();
@@ -79,7 +73,7 @@ TEST(SettingsRoad, EachSwitchIsStoredAppliedAndShownAfterARestart) {
     EXPECT_TRUE(platform::Services::Current()->NotificationsSandbox().ScheduledNotifications().empty());
     Shot(game, "settings-off.png");
     ASSERT_EQ(game.Run("key back\nwait 1"), 0);
-    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(GameRun::TopPopup(), "");
   }
   {
     GameRun game(folder / "preferences.sqlite", [&](const engine::testing::HeadlessApp&) {
@@ -115,14 +109,14 @@ TEST(SettingsRoad, NotReallyLeadsToFeedbackWhoseTextIsSentAsData) {
     EXPECT_EQ(LS::Get(SKe::AskForStoreRatingPopupShownAtLevel), 12);
     Shot(game, "rating.png");
     ASSERT_EQ(game.Run(GameRun::TapOn(AskRatingView::Instance()->noButton.Get())), 0);
-    ASSERT_EQ(TopPopup(), "FeedbackView");
+    ASSERT_EQ(GameRun::TopPopup(), "FeedbackView");
     FeedbackView* feedback = FeedbackView::Instance();
     const std::string typed = "Too hard <b>really</b> & \"more hints\"";
     ASSERT_EQ(game.Run(GameRun::TapOn(feedback->feedbackTextField.Get()) + "\ntype " + typed + "\nwait 0.5"), 0);
     EXPECT_EQ(feedback->feedbackTextField->text(), typed);
     Shot(game, "feedback.png");
     ASSERT_EQ(game.Run(GameRun::TapOn(feedback->sendButton.Get())), 0);
-    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(GameRun::TopPopup(), "");
     EXPECT_EQ(LS::EventCount(GameEvent::RespondedToAskForRating), 1);
   }
   platform::Services::SetCurrent(nullptr);
@@ -155,7 +149,7 @@ TEST(SettingsRoad, TheInformationViewsShowOverTheMenu) {
     EXPECT_TRUE(LS::HasMilestoneReached(Milestone::TermsAndConditionsAccepted));
     navigation->OpenPopup<TutorialCompleteView>();
     game.Run("wait 1");
-    EXPECT_EQ(TopPopup(), "TutorialCompleteView");
+    EXPECT_EQ(GameRun::TopPopup(), "TutorialCompleteView");
     Shot(game, "tutorial-complete.png");
     ASSERT_EQ(game.Run("key back\nwait 1"), 0);
     navigation->ToScreen<RequireInternetConnectionView>();

@@ -30,12 +30,6 @@ std::filesystem::path Folder(const std::string& name) {
   return folder;
 }
 
-std::string TopPopup() {
-  auto* navigation = engine::FindObjectOfType<UINavigation>();
-  IGamePopupView* top = navigation ? navigation->CurrentPopup() : nullptr;
-  return top ? top->ViewId() : "";
-}
-
 std::string TapAt(engine::Vector2 at) {
   std::ostringstream tap;
   tap << "tap " << at.x << " " << at.y;
@@ -53,7 +47,7 @@ TEST(StartRoad, ANewPlayerIsTaughtTheFirstWordThenTheShuffle) {
   GameRun game(folder / "preferences.sqlite");
   ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
   ASSERT_EQ(game.Screen(), "GameplayView");
-  ASSERT_EQ(TopPopup(), "GameplayTutorialView");
+  ASSERT_EQ(GameRun::TopPopup(), "GameplayTutorialView");
   EXPECT_FALSE(Bootstrap::IsGameplayLocked);  // the player drags under the tutorial
   auto* tutorial = engine::FindObjectOfType<GameplayTutorialView>();
   ASSERT_TRUE(tutorial);
@@ -62,7 +56,7 @@ TEST(StartRoad, ANewPlayerIsTaughtTheFirstWordThenTheShuffle) {
   game.Screenshot("start-level1-tutorial.png");
   ASSERT_TRUE(game.Spell(taught)) << taught;
   game.Run("wait 1");
-  EXPECT_EQ(TopPopup(), "");
+  EXPECT_EQ(GameRun::TopPopup(), "");
   for (int guard = 0; guard < 20 && !Bootstrap::IsLevelFinished; ++guard) ASSERT_TRUE(game.Spell(game.WordForNextSlot()));
   ASSERT_TRUE(Bootstrap::IsLevelFinished);
   game.Run("wait 8");
@@ -70,13 +64,13 @@ TEST(StartRoad, ANewPlayerIsTaughtTheFirstWordThenTheShuffle) {
 
   ASSERT_EQ(LSh::CurrentLevel(), 2);
   ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
-  ASSERT_EQ(TopPopup(), "ShuffleTutorialView");
+  ASSERT_EQ(GameRun::TopPopup(), "ShuffleTutorialView");
   EXPECT_TRUE(Bootstrap::IsGameplayLocked);
   game.Screenshot("start-level2-shuffle-tutorial.png");
   auto* shuffle = engine::FindObjectOfType<ShuffleTutorialView>();
   ASSERT_TRUE(shuffle && shuffle->gotItButton);
   ASSERT_EQ(game.Press(shuffle->gotItButton.Get()), 0);
-  EXPECT_EQ(TopPopup(), "");
+  EXPECT_EQ(GameRun::TopPopup(), "");
   EXPECT_FALSE(Bootstrap::IsGameplayLocked);
   EXPECT_TRUE(LS::HasMilestoneReached(Milestone::ShuffleTutorialCompleted));
 }
@@ -93,7 +87,7 @@ TEST(StartRoad, ABigFreshLevelUsesTheIncenseAfterItsTutorial) {
   });
   ASSERT_EQ(game.Run("tap 540 420\nwait 2"), 0);
   ASSERT_EQ(game.Broker()->LevelInformation->LevelId, kLevel);
-  ASSERT_EQ(TopPopup(), "IncenseTutorialView");
+  ASSERT_EQ(GameRun::TopPopup(), "IncenseTutorialView");
   EXPECT_EQ(LS::Get(SKe::InsenceAmount), 1);
   game.Screenshot("start-incense-tutorial.png");
   auto* box = engine::FindObjectOfType<IncenseTutorialView>();
@@ -127,7 +121,7 @@ TEST(StartRoad, TheTargetedHintRevealsTheCellThePlayerPicks) {
   });
   ASSERT_EQ(game.Run("tap 540 420\nwait 3"), 0);
   ASSERT_EQ(game.Screen(), "GameplayView");
-  ASSERT_EQ(TopPopup(), "");
+  ASSERT_EQ(GameRun::TopPopup(), "");
   // Nothing switches the button on in the game; the road turns it on as a changed rule would.
   TargetedHint* hint = TargetedHint::Instance();
   ASSERT_TRUE(hint);
