@@ -48,22 +48,10 @@ struct GameplayScreen {
   ~GameplayScreen() { engine::RenderContext::SetRenderer(nullptr); }
 };
 
-void BM_GameplayRaster(benchmark::State& state, Rasterizer rasterizer) {
-  if (!UseBuiltContent()) {
-    state.SkipWithError("no built content");
-    return;
-  }
-  GameplayScreen screen;
-  engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920, rasterizer));
-  engine::UiRenderer::RenderAll();  // labels are rasterised once, on their first frame
-  for (auto _ : state) engine::UiRenderer::RenderAll();
-}
-BENCHMARK_CAPTURE(BM_GameplayRaster, reference, Rasterizer::Reference)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameplayRaster, fast, Rasterizer::Fast)->Unit(benchmark::kMillisecond);
-
-// The first frame of a fresh software surface (a headless run's first screenshot): the buffer is
-// new and no scaled picture has been filtered for its place yet.
-void BM_GameplayFirstRaster(benchmark::State& state, Rasterizer rasterizer) {
+// One frame of the gameplay screen drawn in software; `fresh`: each frame on a new surface (a
+// headless run's first screenshot: the buffer is new and no scaled picture has been filtered for its
+// place yet), else frame after frame on one surface.
+void BM_GameplayRaster(benchmark::State& state, Rasterizer rasterizer, bool fresh) {
   if (!UseBuiltContent()) {
     state.SkipWithError("no built content");
     return;
@@ -72,12 +60,14 @@ void BM_GameplayFirstRaster(benchmark::State& state, Rasterizer rasterizer) {
   engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920, rasterizer));
   engine::UiRenderer::RenderAll();  // labels are rasterised once, on their first frame
   for (auto _ : state) {
-    engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920, rasterizer));
+    if (fresh) engine::RenderContext::SetRenderer(std::make_unique<engine::SoftwareRenderer>(1080, 1920, rasterizer));
     engine::UiRenderer::RenderAll();
   }
 }
-BENCHMARK_CAPTURE(BM_GameplayFirstRaster, reference, Rasterizer::Reference)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_GameplayFirstRaster, fast, Rasterizer::Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameplayRaster, reference, Rasterizer::Reference, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameplayRaster, fast, Rasterizer::Fast, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameplayRaster, first_frame_reference, Rasterizer::Reference, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_GameplayRaster, first_frame_fast, Rasterizer::Fast, true)->Unit(benchmark::kMillisecond);
 
 // One frame of the game loop; `drawn`: a software surface is drawn every frame.
 void BM_HeadlessFrame(benchmark::State& state, bool drawn) {

@@ -350,13 +350,7 @@ void MenuDisplayUtility::Track(std::shared_ptr<engine::Tween> tween) {
 }
 
 void MenuDisplayUtility::DoStopTweens() {
-  for (auto& tween : tweeners) {
-    try {
-      if (tween) tween->Kill();
-    } catch (...) {
-    }
-  }
-  tweeners.clear();
+  KillAll(tweeners);
   if (challengeTimerRoutine) {
     StopRoutine(challengeTimerRoutine);
     challengeTimerRoutine = {};
@@ -401,14 +395,16 @@ void MenuDisplayUtility::DoHideLogo(float time) {
     if (tween) logoTweens.push_back(std::move(tween));
 }
 
-void MenuDisplayUtility::KillLogoTweens() {
-  for (auto& tween : logoTweens) {
+void MenuDisplayUtility::KillLogoTweens() { KillAll(logoTweens); }
+
+void MenuDisplayUtility::KillAll(std::vector<std::shared_ptr<engine::Tween>>& tweens) {
+  for (auto& tween : tweens) {
     try {
-      tween->Kill();
+      if (tween) tween->Kill();
     } catch (...) {
     }
   }
-  logoTweens.clear();
+  tweens.clear();
 }
 
 void MenuDisplayUtility::SunShow() {

@@ -159,6 +159,8 @@ class MenuDisplayUtility : public BrindleSingleton<MenuDisplayUtility> {
   void DoShowLogo(float time);
   void DoHideLogo(float time);
   void KillLogoTweens();
+  // Kills every tween of the list (one that fails to stop is let go) and empties it.
+  static void KillAll(std::vector<std::shared_ptr<engine::Tween>>& tweens);
   void DoSetLevelName();
   void DoSetChallenges();
   void DoStopTweens();
