@@ -91,9 +91,6 @@ ROW_KERNEL void TintRun(std::uint32_t* __restrict out, const std::uint32_t* __re
   }
 }
 
-// Two texel rows mixed by `w` (0..256 toward b), as the first step of a bilinear row.
-ROW_KERNEL void LerpRun(std::uint32_t* __restrict out, const std::uint32_t* a, const std::uint32_t* b, std::size_t n, std::uint32_t w);
-
 // p + (q - p) * w / 256 rounded, on all four channels at once (w in 0..256; w = 0 gives p).
 inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
   const std::uint32_t iw = 256 - w;
@@ -102,6 +99,7 @@ inline std::uint32_t Lerp(std::uint32_t p, std::uint32_t q, std::uint32_t w) {
   return rb | ag;
 }
 
+// Two texel rows mixed by `w` (0..256 toward b), as the first step of a bilinear row.
 ROW_KERNEL void LerpRun(std::uint32_t* __restrict out, const std::uint32_t* a, const std::uint32_t* b, std::size_t n, std::uint32_t w) {
   for (std::size_t k = 0; k < n; ++k) out[k] = Lerp(a[k], b[k], w);
 }

@@ -72,7 +72,8 @@ bool IsJsonObject(std::string_view text) {
 constexpr std::size_t kSeedPieceBytes = 256 * 1024;
 
 // The stored text of one seed node (a part of the checked seed), as
-// TreeStore::Normalize(parse(text)).dump() makes it; empty for a node that normalises to nothing. Throws DatabaseError for a value the database refuses.
+// TreeStore::Normalize(parse(text)).dump() makes it; empty for a node that normalises to nothing.
+// Throws DatabaseError for a value the database refuses.
 std::string SeedNodeText(std::string_view text) {
   if (text.size() <= kSeedPieceBytes || !IsJsonObject(text)) {
     const json value = TreeStore::Normalize(ParseStored(std::string(text)), 0);
